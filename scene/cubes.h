@@ -1,0 +1,174 @@
+// The scene: the lattice of up to 6 x 6 x 6 cubes, its view, colours, game and pointer state,
+// and every operation on them. Plain C++ over our own window layer; no toolkit in here.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/gdi.h"
+#include "platform/win.h"
+
+// One lattice place.
+struct CubeCell {
+  std::int16_t on;     // 0 empty, 2 wire frame (in a game: free), 3 solid (in a game: taken)
+  std::int16_t layer;  // 0 first pass, 1 marked (second pass, shifted), 2 hidden
+  COLORREF color;      // fill colour of a solid cube
+};
+
+// A point of two doubles: the cached cube shape of the current view.
+struct DoublePoint {
+  double x;
+  double y;
+};
+
+// The 216-colour palette, entry r * 36 + g * 6 + b, and the 15 colour codes of the cycle.
+extern COLORREF g_palette[216];
+extern const int g_colorCycle[15];
+
+// Building the palette object builds g_palette once per process.
+class CColorWindow {
+ public:
+  CColorWindow();
+};
+
+COLORREF ColorFromCode(int code);  // code clamped into 0 .. 215, red varies fastest
+COLORREF CycleColor(int index);    // colour of cycle entry index mod 15
+int LevelValue(int level);         // (level mod 6) * 51
+int DigitArg(char byte, int limit);  // digit value below limit, else -1
+
+// One flag for the whole program: 1 from the move that decides a game to the next new game.
+extern int g_gameOver;
+
+// Degrees to radians, from the program's value of pi, 3.141592654.
+extern const double g_degToRad;
+extern const double g_pi;
+
+// The 6 x 6 font of the letter command: three bands of six rows, 12 glyphs a band.
+extern const char g_glyphFont[3][6][73];
+// Which glyph the byte after "l" selects (0 .. 35).
+int GlyphIndex(unsigned char byte);
+
+// The single outstanding brush selection and pen selection of the drawing surface.
+struct SelectionRecord {
+  HDC dc;
+  COLORREF color;
+  HGDIOBJ selected;
+  HGDIOBJ previous;
+};
+extern SelectionRecord g_brushSel;
+extern SelectionRecord g_penSel;
+void SelectBrushColor(HDC dc, COLORREF color);
+void RestoreBrush();
+void SelectPenColor(HDC dc, COLORREF color);
+void RestorePen();
+
+// 0 before the popup window class is registered, 1 after success, -1 after a failure.
+extern int g_cubesClassState;
+
+// Window procedure of the scene's own popup window, class "aaCubes".
+LRESULT CubesWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+class CCubes {
+ public:
+  CCubes();
+  virtual ~CCubes();
+
+  CCubes(const CCubes&) = delete;
+  CCubes& operator=(const CCubes&) = delete;
+
+  // The one overridable hook: called once at the end of every input event with the redraw
+  // level decided (0 none, 1 state changed, 2 view changed) and the message handled.
+  virtual int OnChange(int level, unsigned message);
+
+  // State and defaults.
+  void Reset();
+  void UpdateScale();
+  void Clear();
+
+  // Command language.
+  void RunCommands(const char* text, int length);
+  void DoCommand(const char* text);
+
+  // Game: mode 0 new game, mode 1 a move at (i, j, k).
+  int GameStep(int mode, int i, int j, int k);
+
+  // Rendering.
+  void RenderFrame(int force);
+  void DrawPlace(int i, int j, int k, double ox, double oy, COLORREF color, int on);
+  int PickFace(int x, int y);
+  int EdgeSide(int face, int edge, int x, int y);
+
+  // Drawing surface.
+  int Create(int x, int y, int width, int height, HWND window);
+  void FillPolygon(COLORREF color, const POINT* points, int count);
+  void DrawPolyline(COLORREF color, const POINT* points, int count);
+
+  // Input.
+  int HandleInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+  // Slices.
+  void ClearMarks();
+  void MarkSlice(int face, int i, int j, int k);
+
+  // The cell at place (i, j, k); callers keep each coordinate within 0 .. 5.
+  CubeCell& Cell(int i, int j, int k) { return m_cells[i * 36 + j * 6 + k]; }
+
+  CColorWindow m_palette;
+  char m_scratch[16];
+  char m_result[16];
+  int m_dirty;
+  int m_n;
+  int m_last;
+  int m_pickDims;
+  int m_still;
+  int m_corners;
+  double m_zoom[2];
+  double m_scale;
+  int m_relSize[2];
+  double m_cubeRatio;
+  double m_da;
+  double m_fa;
+  double m_db;
+  double m_fb;
+  double m_dx;
+  double m_fx;
+  double m_dy;
+  double m_fy;
+  double m_dz;
+  double m_fz;
+  double m_dragGain;
+  COLORREF m_bg[4];
+  COLORREF m_fg[4];
+  CubeCell m_cells[216];
+  double m_stepY[3];
+  double m_stepX[3];
+  double m_edgeY[3];
+  double m_edgeX[3];
+  HINSTANCE m_hinstance;
+  HWND m_hwnd;
+  HBITMAP m_bitmap;
+  HDC m_hdcWindow;
+  HDC m_hdcMem;
+  DoublePoint m_face[3][5];
+  DoublePoint m_outline[11];
+  POINT m_facePts[15];
+  int m_x;
+  int m_y;
+  int m_width;
+  int m_height;
+  int m_drag;
+  POINT m_cur;
+  POINT m_anchor;
+  POINT m_sliceOffset;
+  int m_threeD;
+  int m_gameOn;
+  int m_surface;
+  int m_blink;
+  int m_loseToWin;
+  int m_left;
+  int m_top;
+  int m_lineAdjust;
+  char m_input[16];
+  int m_inputLen;
+  int m_slot;
+  int m_netOpen;
+};
