@@ -1,0 +1,126 @@
+// Fuzzes scene input: arbitrary sequences of the messages HandleInput takes, with arbitrary
+// parameters, interleaved with frames, in and out of game mode.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "scene/cubes.h"
+
+namespace {
+
+void Check(bool ok) {
+  if (!ok) std::abort();
+}
+
+// Renders like the program does after an input event that asked for a redraw: two frames.
+class FuzzScene : public CCubes {
+ public:
+  int frames = 0;
+  int OnChange(int level, unsigned message) override {
+    (void)message;
+    if (m_dirty) {
+      Frame();
+      Frame();
+    }
+    m_dirty = 0;
+    return level;
+  }
+  void Frame() {
+    RenderFrame(1);
+    ++frames;
+  }
+};
+
+int TakenPlaces(const CCubes& s) {
+  int n = 0;
+  for (int i = 0; i < s.m_n; ++i)
+    for (int j = 0; j < s.m_n; ++j)
+      for (int k = 0; k < s.m_n; ++k)
+        if (s.m_cells[i * 36 + j * 6 + k].on == 3) ++n;
+  return n;
+}
+
+const UINT kMessages[] = {WM_DESTROY,      WM_PAINT,       WM_KEYDOWN,     WM_CHAR,
+                          WM_MOUSEMOVE,    WM_LBUTTONDOWN, WM_LBUTTONUP,   WM_LBUTTONDBLCLK,
+                          WM_RBUTTONDOWN,  WM_RBUTTONUP,   WM_RBUTTONDBLCLK, WM_KEYUP};
+const WPARAM kKeys[] = {VK_BACK, VK_RETURN, VK_END, VK_HOME, VK_DELETE, 'A', 0};
+
+struct Reader {
+  const std::uint8_t* p;
+  std::size_t left;
+  std::uint8_t Byte() {
+    if (!left) return 0;
+    --left;
+    return *p++;
+  }
+  std::uint32_t Word() { return Byte() | (Byte() << 8) | (Byte() << 16) | (static_cast<std::uint32_t>(Byte()) << 24); }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static HWND window = CreateHostWindow("fuzz", 120, 100);
+  static FuzzScene* s = nullptr;
+  if (!s) {
+    s = new FuzzScene;
+    s->Create(0, 0, 120, 100, window);
+  }
+  Reader in{data, size};
+  // Start from a known state: defaults, still view, sometimes a game.
+  s->DoCommand("r");
+  s->DoCommand("tm1");
+  s->m_gameOn = 0;
+  std::memset(s->m_input, 0, sizeof s->m_input);
+  s->m_inputLen = 0;
+  if (in.Byte() & 1) s->RunCommands("ng1", 0);
+  int taken = s->m_gameOn == 1 ? TakenPlaces(*s) : 0;
+
+  while (in.left) {
+    const std::uint8_t op = in.Byte();
+    const int framesBefore = s->frames;
+    const bool gameBefore = s->m_gameOn == 1;
+    switch (op % 8) {
+      case 0:
+        s->Frame();
+        break;
+      case 1: {  // a pointer message with coordinates of the area, or arbitrary ones
+        const UINT m = kMessages[in.Byte() % (sizeof kMessages / sizeof kMessages[0])];
+        WPARAM w = in.Byte() & 0x1F;
+        LPARAM l = (op & 8) ? static_cast<LPARAM>(in.Word())
+                            : MAKELPARAM(in.Byte() % 120, in.Byte() % 100);
+        if (m == WM_KEYDOWN) w = kKeys[in.Byte() % (sizeof kKeys / sizeof kKeys[0])];
+        if (m == WM_CHAR) w = in.Byte();
+        s->HandleInput(window, m, w, l);
+        break;
+      }
+      case 2:
+        s->HandleInput(window, in.Word() & 0x3FF, in.Word(), static_cast<LPARAM>(in.Word()));
+        break;
+      case 3:
+        s->m_still = in.Byte() & 1;
+        break;
+      case 4:
+        if (in.Byte() & 1) s->RunCommands("ng1", 0);
+        break;
+      case 5:
+        s->m_pickDims = in.Byte() % 6;
+        break;
+      case 6:
+        s->m_threeD = in.Byte() & 1;
+        break;
+      default:
+        s->HandleInput(window, WM_CHAR, in.Byte(), 0);
+        break;
+    }
+    Check(s->m_drag >= 0 && s->m_drag <= 4);
+    Check(s->m_inputLen >= 0 && s->m_inputLen <= 14 && s->m_input[s->m_inputLen] == '\0');
+    Check(s->m_n >= 1 && s->m_n <= 6);
+    if (s->m_gameOn == 1) {
+      // One frame resolves at most one pick, so a game gains at most one taken place a frame.
+      const int now = TakenPlaces(*s);
+      if (gameBefore && now >= taken) Check(now - taken <= s->frames - framesBefore);
+      taken = now;
+    }
+  }
+  return 0;
+}

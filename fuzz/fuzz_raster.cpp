@@ -1,0 +1,88 @@
+// Fuzzes the drawing layer: rectangles, polygons and polylines with arbitrary (huge, negative)
+// coordinates and counts, and object churn, into a small bitmap.
+#include <cstdint>
+#include <cstdlib>
+
+#include "platform/gdi.h"
+
+namespace {
+
+void Check(bool ok) {
+  if (!ok) std::abort();
+}
+
+struct Reader {
+  const std::uint8_t* p;
+  std::size_t left;
+  std::uint8_t Byte() {
+    if (!left) return 0;
+    --left;
+    return *p++;
+  }
+  int Coord() {
+    // Mostly near the bitmap, sometimes anywhere in the int range.
+    const std::uint8_t sel = Byte();
+    if (sel & 0x80) {
+      std::uint32_t v = Byte() | (Byte() << 8) | (Byte() << 16) | (static_cast<std::uint32_t>(Byte()) << 24);
+      return static_cast<int>(v);
+    }
+    return static_cast<int>(Byte()) - 64;
+  }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const int objectsBefore = GdiLiveObjects();
+  const int contextsBefore = GdiLiveContexts();
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, 37, 23);
+  HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+  Reader in{data, size};
+  POINT pts[300];
+  while (in.left) {
+    const std::uint8_t op = in.Byte();
+    const COLORREF color = static_cast<COLORREF>(in.Byte()) * 0x010203u;
+    switch (op % 5) {
+      case 0: {
+        RECT r{in.Coord(), in.Coord(), in.Coord(), in.Coord()};
+        HBRUSH b = CreateSolidBrush(color);
+        FillRect(dc, &r, b);
+        DeleteObject(b);
+        break;
+      }
+      case 1:
+      case 2: {
+        int count = in.Byte() % 300;
+        if (op & 0x80) count = -count;
+        const int n = count < 0 ? 0 : count;
+        for (int i = 0; i < n; ++i) pts[i] = POINT{in.Coord(), in.Coord()};
+        HGDIOBJ obj = (op % 5 == 1) ? CreateSolidBrush(color) : CreatePen(PS_SOLID, 0, color);
+        HGDIOBJ old = SelectObject(dc, obj);
+        if (op % 5 == 1) {
+          Polygon(dc, pts, count);
+        } else {
+          MoveToEx(dc, in.Coord(), in.Coord(), nullptr);
+          PolylineTo(dc, pts, count);
+        }
+        SelectObject(dc, old);
+        DeleteObject(obj);
+        break;
+      }
+      case 3:
+        LineTo(dc, in.Coord(), in.Coord());
+        break;
+      default:
+        SelectObject(dc, GetStockObject(in.Byte() % 9));
+        break;
+    }
+  }
+  SelectObject(dc, oldBitmap);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+  Check(GdiLiveObjects() == objectsBefore);
+  Check(GdiLiveContexts() == contextsBefore);
+  return 0;
+}
