@@ -87,6 +87,7 @@ class CCubes {
   // Command language.
   void RunCommands(const char* text, int length);
   void DoCommand(const char* text);
+  void DrawGlyph(unsigned char byte);  // the letter command: glyph of byte into the N-lattice
 
   // Game: mode 0 new game, mode 1 a move at (i, j, k).
   int GameStep(int mode, int i, int j, int k);
@@ -171,4 +172,35 @@ class CCubes {
   int m_inputLen;
   int m_slot;
   int m_netOpen;
+
+  // The popup window Create made for itself (null when it was handed a window); the scene's
+  // destruction destroys it.
+  HWND m_ownPopup = nullptr;
+
+  // Values of one RenderFrame call, handed between its steps; they live on that call's stack.
+  struct FrameState {
+    double frameScale;  // pixels per lattice step in this frame
+    bool iPlusFacing;   // +i sides face the viewer: i runs upward
+    bool jMinusFacing;  // -j sides face the viewer: j runs downward
+    bool kPlusFacing;   // +k sides face the viewer: k runs upward
+    int faceCase;       // iPlusFacing + 2 jMinusFacing + 4 kPlusFacing
+    double originX;     // screen point of place (0, 0, 0) in the pass being drawn
+    double originY;
+    int hitFace;        // -1, or the face of the last cell under the press point
+    int hitPlace[3];    // that cell, (-1, -1, -1) while there is none
+  };
+  // The steps of RenderFrame after its entry test.
+  void ProjectView(FrameState& frame);  // animation, drag, wrap, facing, projection, origin
+  void DrawFrame(FrameState& frame);    // surface, background, blink, passes, pick outcome
+  void PickTest(FrameState& frame, int i, int j, int k);  // after a cell is placed
+  void PickOutcome(const FrameState& frame);              // after the passes
+  void BeginSurfaceFrame();
+  void FillArea(COLORREF color);
+  void EndSurfaceFrame();
+  void ReleaseSurface();  // frees the back buffer and the own popup; run by destruction
 };
+
+// Brings an angle or phase into [0, 2 pi) with the program's pi; non-finite values become 0.
+double WrapAngle(double value);
+// Saturating double -> int: NaN 0, out-of-range values clamp, others truncate toward zero.
+int TruncToInt(double value);
