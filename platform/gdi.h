@@ -58,6 +58,9 @@ int GdiLiveContexts();
 long GdiContextsTaken();
 long GdiContextsReleased();
 
+// Called by DestroyWindow: the window's contexts stop drawing (they still need ReleaseDC).
+void GdiForgetWindow(HWND window);
+
 // 0x00BBGGRR to 0xFFRRGGBB.
 inline std::uint32_t PixelFromColor(COLORREF c) {
   return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);

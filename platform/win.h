@@ -211,3 +211,20 @@ void SetClientSize(HWND window, int clientWidth, int clientHeight);
 
 // Live window records, for leak checks in tests.
 int LiveWindowCount();
+
+// Whether a handle names a live window record; never reads through a stale or stray handle.
+BOOL IsWindow(HWND window);
+
+// Error codes left for GetLastError by the window and drawing operations that fail.
+enum : DWORD {
+  ERROR_INVALID_HANDLE = 6,
+  ERROR_NOT_ENOUGH_MEMORY = 8,
+  ERROR_INVALID_PARAMETER = 87,
+  ERROR_INVALID_WINDOW_HANDLE = 1400,
+  ERROR_CANNOT_FIND_WND_CLASS = 1407,
+  ERROR_CLASS_ALREADY_EXISTS = 1410,
+  ERROR_CLASS_DOES_NOT_EXIST = 1411,
+  ERROR_CLASS_HAS_WINDOWS = 1412,
+  ERROR_INVALID_INDEX = 1413,
+  ERROR_RESOURCE_NAME_NOT_FOUND = 1814,
+};

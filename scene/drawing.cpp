@@ -1,6 +1,104 @@
 // The second half of a frame: background, blink, back-to-front passes, cubes and markers.
+#include <climits>
+
 #include "scene/cubes.h"
 
+// Defined here, next to its hot use in DrawPlace, so that it can be inlined there.
+int TruncToInt(double value) {
+  if (value != value) return 0;
+  if (value <= -2147483649.0) return INT_MIN;
+  if (value >= 2147483648.0) return INT_MAX;
+  return static_cast<int>(value);
+}
+
+namespace {
+
+// The marker standing at ring place (i, j, k), if its bit is set: black at the origin corner,
+// red, green and blue beyond the ends of the i, j and k axes, white at the far corner.
+bool MarkerAt(int i, int j, int k, int n, int corners, COLORREF* color) {
+  struct Marker {
+    int i, j, k, bit;
+    COLORREF color;
+  };
+  const Marker markers[5] = {
+      {-1, -1, -1, 8, 0x000000}, {n, -1, -1, 1, 0x0000FF}, {-1, n, -1, 2, 0x00FF00},
+      {-1, -1, n, 4, 0xFF0000},  {n, n, n, 16, 0xFFFFFF},
+  };
+  for (const Marker& m : markers) {
+    if (m.i == i && m.j == j && m.k == k) {
+      if ((corners & m.bit) == 0) return false;
+      *color = m.color;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void CCubes::DrawFrame(FrameState& frame) {
+  BeginSurfaceFrame();
+
+  // The background takes the blink phase before the countdown, the lines after it, so while
+  // a decided game flashes they swap entries every frame.
+  const int slot = m_slot == 1 ? 1 : 0;
+  FillArea(m_bg[slot * 2 + (m_blink & 1)]);
+  if (m_blink > 0) --m_blink;
+
+  frame.hitFace = -1;
+  frame.hitPlace[0] = frame.hitPlace[1] = frame.hitPlace[2] = -1;
+
+  // The storage holds six places per edge; N outside 0 .. 6 never reaches the cells.
+  const int n = m_n < 0 ? 0 : (m_n > 6 ? 6 : m_n);
+  const int lastPass = m_still != 0 ? 1 : 0;
+  for (int pass = 0; pass <= lastPass; ++pass) {
+    // j slowest, i fastest; along each axis the places farther from the viewer come first,
+    // so nearer cubes paint over the ones behind them and no depth test is needed.
+    for (int u = -1; u <= n; ++u) {
+      const int j = frame.jMinusFacing ? (n - 1) - u : u;
+      for (int v = -1; v <= n; ++v) {
+        const int k = frame.kPlusFacing ? v : (n - 1) - v;
+        for (int w = -1; w <= n; ++w) {
+          const int i = frame.iPlusFacing ? w : (n - 1) - w;
+          const bool inside = i >= 0 && i < n && j >= 0 && j < n && k >= 0 && k < n;
+          if (inside) {
+            const CubeCell& cell = Cell(i, j, k);
+            if (cell.layer != pass) continue;
+            DrawPlace(i, j, k, frame.originX, frame.originY, cell.color, cell.on);
+            PickTest(frame, i, j, k);
+          } else if (pass == 0 && m_corners != 0) {
+            COLORREF color;
+            if (MarkerAt(i, j, k, n, m_corners, &color))
+              DrawPlace(i, j, k, frame.originX, frame.originY, color, 3);
+          }
+        }
+      }
+    }
+    // The marked slice of the second pass is drawn displaced by the pull.
+    frame.originX += m_sliceOffset.x;
+    frame.originY += m_sliceOffset.y;
+  }
+
+  PickOutcome(frame);
+  EndSurfaceFrame();
+}
+
 void CCubes::DrawPlace(int i, int j, int k, double ox, double oy, COLORREF color, int on) {
-  (void)i; (void)j; (void)k; (void)ox; (void)oy; (void)color; (void)on;
+  const double x = ox + i * m_stepX[0] + j * m_stepX[1] + k * m_stepX[2];
+  const double y = oy + i * m_stepY[0] + j * m_stepY[1];
+
+  // Corners of the visible faces, left for picking whether or not anything is drawn.
+  for (int f = 0; f < 3; ++f)
+    for (int p = 0; p < 5; ++p)
+      m_facePts[5 * f + p] = POINT{TruncToInt(x + m_face[f][p].x), TruncToInt(y + m_face[f][p].y)};
+
+  if (on != 2 && on != 3) return;
+  POINT outline[11];
+  for (int p = 0; p < 11; ++p)
+    outline[p] = POINT{TruncToInt(x + m_outline[p].x), TruncToInt(y + m_outline[p].y)};
+  const int slot = m_slot == 1 ? 1 : 0;
+  const COLORREF line = m_fg[slot * 2 + (m_blink & 1)];
+  // The first seven outline points are the closed silhouette.
+  if (on == 3) FillPolygon(color, outline, 7);
+  DrawPolyline(line, outline, 11);
 }

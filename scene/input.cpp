@@ -1,12 +1,170 @@
 // Pointer and key events turned into drags, pending picks, typed commands and redraw levels.
+#include <climits>
+
 #include "scene/cubes.h"
 
+namespace {
+
+// The typed line holds at most this many characters before its terminator.
+const int kInputMax = 14;
+
+// Keeps a length written from outside within the buffer, so no event can index past it.
+int SafeInputLength(int length) {
+  if (length < 0) return 0;
+  if (length > kInputMax) return kInputMax;
+  return length;
+}
+
+// A coordinate difference that cannot overflow, whatever the public fields hold.
+int Difference(int a, int b) {
+  const long long d = static_cast<long long>(a) - static_cast<long long>(b);
+  if (d > INT_MAX) return INT_MAX;
+  if (d < INT_MIN) return INT_MIN;
+  return static_cast<int>(d);
+}
+
+}  // namespace
+
 int CCubes::HandleInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  (void)window; (void)wParam; (void)lParam;
-  OnChange(0, message);
+  (void)window;
+  int level = 0;
+  const int x = static_cast<int>(LOWORD(lParam));
+  const int y = static_cast<int>(HIWORD(lParam));
+
+  // A released button or a move with other buttons ends a drag; a slice that was pulled
+  // away keeps its marks and its offset.
+  auto endDrag = [this]() {
+    if (m_sliceOffset.x == 0 && m_sliceOffset.y == 0) ClearMarks();
+    m_drag = 0;
+  };
+  auto clearInput = [this]() {
+    m_inputLen = 0;
+    m_input[0] = '\0';
+  };
+
+  switch (message) {
+    case WM_DESTROY:
+      ClearMarks();
+      level = 1;
+      break;
+
+    case WM_KEYDOWN:
+      switch (wParam) {
+        case VK_BACK:
+        case VK_DELETE:
+          m_inputLen = SafeInputLength(m_inputLen);
+          if (m_inputLen > 0) --m_inputLen;
+          m_input[m_inputLen] = '\0';
+          break;
+        case VK_RETURN:
+          m_input[sizeof m_input - 1] = '\0';  // the line is read up to its end, never past it
+          DoCommand(m_input);
+          clearInput();
+          break;
+        case VK_HOME:
+          if (m_gameOn == 1) GameStep(0, 0, 0, 0);
+          break;
+        default:
+          break;
+      }
+      break;
+
+    case WM_CHAR: {
+      m_inputLen = SafeInputLength(m_inputLen);
+      if (m_inputLen < kInputMax) {
+        m_input[m_inputLen] = static_cast<char>(wParam & 0xFFu);
+        ++m_inputLen;
+        m_input[m_inputLen] = '\0';
+      }
+      // In a game nothing may be typed: every character empties the line again.
+      if (m_gameOn != 0) clearInput();
+      if (wParam == 13) {
+        m_input[sizeof m_input - 1] = '\0';
+        DoCommand(m_input);
+        clearInput();
+        level = 1;
+      }
+      break;
+    }
+
+    case WM_MOUSEMOVE:
+      if (m_drag == 1) {
+        if (wParam == MK_LBUTTON) {
+          m_cur = POINT{x, y};
+          level = m_still != 0 ? 2 : 0;
+        } else {
+          endDrag();
+          level = 2;
+        }
+      } else if (m_drag == 2) {
+        if (wParam == MK_RBUTTON) {
+          m_cur = POINT{x, y};
+          m_sliceOffset = POINT{Difference(x, m_anchor.x), Difference(y, m_anchor.y)};
+          level = m_still != 0 ? 2 : 0;
+        } else {
+          endDrag();
+          level = 2;
+        }
+      }
+      break;
+
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+      // Presses only act in a still view; there they wait for the next frame's pick.
+      m_drag = 0;
+      if (m_still != 0) {
+        m_drag = message == WM_LBUTTONDOWN ? 3 : 4;
+        m_anchor = POINT{x, y};
+        m_cur = POINT{x, y};
+        level = 1;
+      }
+      break;
+
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+      endDrag();
+      level = 2;
+      break;
+
+    case WM_LBUTTONDBLCLK:
+      ClearMarks();
+      level = 1;
+      break;
+
+    default:
+      break;
+  }
+
+  if (level != 0) m_dirty = level;
+  OnChange(level, message);
   return 1;
 }
 
 LRESULT CubesWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  // The scene that created the window is kept as its user data; the full pointer width is
+  // needed, a 32-bit value would cut it.
+  CCubes* scene = reinterpret_cast<CCubes*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  switch (message) {
+    case WM_CREATE: {
+      const CREATESTRUCTA* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+      if (create != nullptr)
+        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+      break;
+    }
+    case WM_DESTROY:
+    case WM_PAINT:
+    case WM_KEYDOWN:
+    case WM_CHAR:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+      if (scene != nullptr) scene->HandleInput(window, message, wParam, lParam);
+      break;
+    default:
+      break;
+  }
   return DefWindowProcA(window, message, wParam, lParam);
 }

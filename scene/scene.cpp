@@ -43,11 +43,8 @@ CCubes::CCubes() {
 
 CCubes::~CCubes() {
   Clear();
-  // The scene owns its back buffer; nothing else frees it.
-  if (m_bitmap) {
-    DeleteObject(m_bitmap);
-    m_bitmap = nullptr;
-  }
+  // The scene owns its back buffer and any popup it made for itself; nothing else frees them.
+  ReleaseSurface();
 }
 
 int CCubes::OnChange(int level, unsigned message) {

@@ -1,11 +1,19 @@
-// Entry of the program. The window comes with the shell; until then this only checks the core.
+// Entry of the program: the display check, Qt, the application object and the message loop.
+#include <QApplication>
 #include <cstdio>
 
-#include "scene/cubes.h"
+#include "shell/gameapp.h"
 
-int main() {
-  CCubes scene;
-  scene.Reset();
-  std::printf("cubilon: the scene core is built (N %d); there is no window yet.\n", scene.m_n);
-  return 0;
+int main(int argc, char** argv) {
+  if (!DisplayAvailable(argc, argv)) {
+    std::fprintf(stderr, "cubilon: no display found (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are unset)\n");
+    return 2;
+  }
+  QApplication qt(argc, argv);
+  CGameApp app;
+  if (!app.InitInstance()) {
+    std::fprintf(stderr, "cubilon: the main window could not be created\n");
+    return 1;
+  }
+  return qt.exec();
 }

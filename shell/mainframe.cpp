@@ -1,0 +1,173 @@
+// The main frame: building it, the heartbeat, Refresh, attaching the scene, the status line.
+#include "shell/mainframe.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QStatusBar>
+#include <QToolBar>
+#include <cstdio>
+#include <cstring>
+
+#include "shell/cubeview.h"
+
+CMainFrame* g_mainFrame = nullptr;
+CCubes* g_inputScene = nullptr;
+void (*g_changePause)(DWORD milliseconds) = Sleep;
+
+namespace {
+
+const int kTimerPeriodMs = 50;
+const int kFrameX = 10, kFrameY = 10, kFrameWidth = 400, kFrameHeight = 500;
+
+}  // namespace
+
+int CFrameCubes::OnChange(int level, unsigned message) {
+  (void)message;
+  if (m_dirty != 0) {
+    if (g_mainFrame != nullptr) g_mainFrame->Refresh(0);
+    RenderFrame(1);
+    if (g_changePause != nullptr) g_changePause(2);
+  }
+  m_dirty = 0;
+  return level;
+}
+
+CMainFrame::CMainFrame()
+    : m_hwndView(nullptr),
+      m_sceneState(0),
+      m_bgIndex{0, 0},
+      m_fgIndex{1, 1},
+      m_absSize(0),
+      m_gameOnSeen(0),
+      m_gamePending(0),
+      m_gameStarted(0),
+      m_wndStatusBar(nullptr),
+      m_statusPane(nullptr),
+      m_wndToolBar(nullptr),
+      m_wndView(nullptr),
+      m_paneText{} {
+  g_mainFrame = this;
+  m_timer.setTimerType(Qt::PreciseTimer);
+  connect(&m_timer, &QTimer::timeout, this, &CMainFrame::OnTimer);
+  for (int n = 0; n < 4; ++n) {
+    m_cubes.m_bg[n] = CycleColor(0);
+    m_cubes.m_fg[n] = CycleColor(m_fgIndex[0]);
+  }
+}
+
+CMainFrame::~CMainFrame() {
+  m_timer.stop();
+  // The scene goes before the widgets; nothing may reach it or this frame afterwards.
+  if (g_inputScene == &m_cubes) g_inputScene = nullptr;
+  if (g_mainFrame == this) g_mainFrame = nullptr;
+}
+
+bool CMainFrame::Create(const char* title) {
+  setWindowTitle(QString::fromLatin1(title));
+  return OnCreate() == 0;
+}
+
+int CMainFrame::OnCreate() {
+  m_wndView = new CCubeView(this);
+  if (m_wndView->hostedWindow() == nullptr) return -1;
+  setCentralWidget(m_wndView);
+
+  m_wndToolBar = new QToolBar(this);
+  m_wndToolBar->setObjectName("toolbar");
+  addToolBar(Qt::TopToolBarArea, m_wndToolBar);
+  if (!LoadToolBar()) return -1;
+
+  m_wndStatusBar = new QStatusBar(this);
+  m_wndStatusBar->setObjectName("statusbar");
+  setStatusBar(m_wndStatusBar);
+  // The one pane, stretched over the whole bar.
+  m_statusPane = new QLabel(m_wndStatusBar);
+  m_statusPane->setObjectName("pane0");
+  m_wndStatusBar->addWidget(m_statusPane, 1);
+
+  g_inputScene = &m_cubes;
+  m_timer.start(kTimerPeriodMs);
+
+  // The window stands at (10, 10) with 400 x 500, decorations not counted: where no window
+  // manager draws any (Xvfb, offscreen) that is the whole window, elsewhere the manager adds
+  // them around it. Sizing the inside keeps the view's size known before the frame is shown.
+  // The layout runs at once, so the attach of the first refresh sees the view's final size.
+  setGeometry(kFrameX, kFrameY, kFrameWidth, kFrameHeight);
+  ensurePolished();
+  if (layout() != nullptr) layout()->activate();
+
+  Refresh(1);
+  return 0;
+}
+
+void CMainFrame::Refresh(int updateToolbar) {
+  // The slot indexes two-entry tables; nothing sets it beyond 0 or 1, but it is public.
+  const int slot = m_cubes.m_slot == 1 ? 1 : 0;
+  if (updateToolbar > 0) SetButtonStates(slot);
+  AttachScene();
+  m_cubes.m_zoom[slot] = m_absSize * 0.2 + 1.0;
+  if (m_gamePending != 0) {
+    m_cubes.RunCommands("ng1 tm1", 0);
+    m_gamePending = 0;
+  }
+  m_cubes.UpdateScale();
+  m_cubes.RenderFrame(1);
+  // After the frame, so a game decided by its pick shows its result at once.
+  char text[64];
+  FormatStatus(text);
+  if (g_mainFrame != nullptr) g_mainFrame->SetPaneText(text);
+}
+
+void CMainFrame::AttachScene() {
+  if (m_hwndView == nullptr) {
+    if (g_cubeView != nullptr) m_hwndView = g_cubeView->hostedWindow();
+    if (m_hwndView == nullptr) return;
+  }
+  if (m_sceneState != 0) return;
+  if (m_wndView != nullptr) m_wndView->SyncClientSize();
+  RECT client = {0, 0, 0, 0};
+  GetClientRect(m_hwndView, &client);
+  m_cubes.Create(0, 0, client.right, client.bottom, m_hwndView);
+  m_cubes.RenderFrame(1);
+  m_sceneState = 1;
+}
+
+void CMainFrame::FormatStatus(char (&text)[64]) const {
+  // m_result is read to its 16-byte end at most, terminated or not.
+  if (m_gameStarted != 0) {
+    long long length = static_cast<long long>(m_cubes.m_n) - m_cubes.m_lineAdjust;
+    if (length < 2) length = 2;
+    std::snprintf(text, sizeof text, "%lld in a row to %s %.16s", length,
+                  m_cubes.m_loseToWin != 0 ? "lose" : "win", m_cubes.m_result);
+  } else {
+    std::snprintf(text, sizeof text, "%.16s", m_cubes.m_result);
+  }
+}
+
+void CMainFrame::SetPaneText(const char* text) {
+  if (m_statusPane == nullptr) return;
+  // The label is rewritten only when the text changes, not at every heartbeat.
+  if (std::strncmp(text, m_paneText, sizeof m_paneText) == 0) return;
+  std::snprintf(m_paneText, sizeof m_paneText, "%s", text);
+  m_statusPane->setText(QString::fromLatin1(m_paneText));
+}
+
+void CMainFrame::OnSetFocus() {
+  Refresh(1);
+  if (m_wndView != nullptr) m_wndView->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void CMainFrame::OnTimer() { Refresh(0); }
+
+void CMainFrame::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) OnSetFocus();
+}
+
+void CMainFrame::focusInEvent(QFocusEvent* event) {
+  (void)event;
+  OnSetFocus();
+}
+
+QMenu* CMainFrame::createPopupMenu() { return nullptr; }

@@ -1,0 +1,210 @@
+// The toolbar: its 16 items, the button states, the command handlers and the help page.
+#include <QAction>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+#include <cstring>
+
+#include "res/strings.h"
+#include "shell/mainframe.h"
+
+namespace {
+
+// Command ids of the toolbar buttons, the ids of their strings.
+enum : unsigned {
+  ID_BACKGROUND_COLOR = 32771,
+  ID_FOREGROUND_COLOR = 32772,
+  ID_CUBE_RELATIVE_SIZE = 32773,
+  ID_CUBES_ABSOLUTE_SIZE = 32775,
+  ID_GAME_ON = 32776,
+  ID_ADJUST_LINE_LENGTH = 32777,
+  ID_NUMBER_OF_CUBES = 32780,
+  ID_THREE_DIMENSIONS = 32781,
+  ID_HELP = 32783,
+  ID_MESSAGE = 32784,
+  ID_OPEN_NET = 32785,
+  ID_PLAYER_BLACK = 32787,
+  ID_PLAYER_WHITE = 32788,
+  ID_LOSE_TO_WIN = 32789,
+};
+
+struct ToolbarItem {
+  unsigned id;        // 0: a separator
+  const char* image;  // under :/toolbar/
+  void (CMainFrame::*handler)();
+};
+
+const ToolbarItem kToolbarItems[16] = {
+    {ID_BACKGROUND_COLOR, "background", &CMainFrame::OnBackgroundColor},
+    {ID_FOREGROUND_COLOR, "foreground", &CMainFrame::OnForegroundColor},
+    {ID_CUBE_RELATIVE_SIZE, "relsize", &CMainFrame::OnCubeRelativeSize},
+    {ID_CUBES_ABSOLUTE_SIZE, "abssize", &CMainFrame::OnCubesAbsoluteSize},
+    {0, nullptr, nullptr},
+    {ID_GAME_ON, "gameon", &CMainFrame::OnGameOn},
+    {ID_ADJUST_LINE_LENGTH, "linelength", &CMainFrame::OnAdjustLineLength},
+    {ID_NUMBER_OF_CUBES, "numcubes", &CMainFrame::OnNumberOfCubes},
+    {ID_THREE_DIMENSIONS, "threed", &CMainFrame::OnThreeDimensions},
+    {ID_LOSE_TO_WIN, "losetowin", &CMainFrame::OnLoseToWin},
+    {0, nullptr, nullptr},
+    {ID_OPEN_NET, "opennet", &CMainFrame::OnNoAction},
+    {ID_MESSAGE, "message", &CMainFrame::OnNoAction},
+    {ID_PLAYER_BLACK, "playerblack", &CMainFrame::OnNoAction},
+    {ID_PLAYER_WHITE, "playerwhite", &CMainFrame::OnNoAction},
+    {ID_HELP, "help", &CMainFrame::OnHelp},
+};
+
+// One step of a cycle: one more, or the first value after the last.
+int Step(int value, int first, int last) { return value >= last ? first : value + 1; }
+
+}  // namespace
+
+bool CMainFrame::LoadToolBar() {
+  m_wndToolBar->setMovable(false);
+  m_wndToolBar->setFloatable(false);
+  m_wndToolBar->setIconSize(QSize(16, 15));
+  m_wndToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  for (const ToolbarItem& item : kToolbarItems) {
+    if (item.id == 0) {
+      m_wndToolBar->addSeparator();
+      continue;
+    }
+    const QPixmap image(QString(":/toolbar/%1.xpm").arg(QLatin1String(item.image)));
+    const char* text = LoadStringText(item.id);
+    if (image.isNull() || text == nullptr) return false;
+    // The string holds the status prompt, a line break and the tooltip.
+    const char* lineBreak = std::strchr(text, '\n');
+    const QString prompt = QString::fromLatin1(text, lineBreak ? lineBreak - text : -1);
+    const QString tooltip = lineBreak ? QString::fromLatin1(lineBreak + 1) : QString();
+
+    QAction* action = m_wndToolBar->addAction(QIcon(image), tooltip);
+    action->setData(item.id);
+    action->setToolTip(tooltip);
+    action->setStatusTip(prompt);
+    // Checkable, so a button can be shown pushed in; Refresh decides the state after every
+    // command, whatever the click did to it.
+    action->setCheckable(true);
+    const auto handler = item.handler;
+    connect(action, &QAction::triggered, this, [this, handler]() { (this->*handler)(); });
+    // Raised buttons, as on a classic toolbar, not flat ones.
+    if (auto* button = qobject_cast<QToolButton*>(m_wndToolBar->widgetForAction(action)))
+      button->setAutoRaise(false);
+  }
+  return true;
+}
+
+void SetButtonState(QToolBar* toolbar, unsigned id, bool pressed, bool hidden) {
+  if (toolbar == nullptr) return;
+  for (QAction* action : toolbar->actions()) {
+    if (action->isSeparator() || action->data().toUInt() != id) continue;
+    action->setVisible(!hidden);
+    action->setEnabled(!hidden);
+    action->setChecked(!hidden && pressed);
+    return;
+  }
+}
+
+void CMainFrame::SetButtonStates(int slot) {
+  const CFrameCubes& s = m_cubes;
+  SetButtonState(m_wndToolBar, ID_BACKGROUND_COLOR, m_bgIndex[slot] != 0, false);
+  SetButtonState(m_wndToolBar, ID_FOREGROUND_COLOR, m_fgIndex[slot] != 1, false);
+  SetButtonState(m_wndToolBar, ID_CUBE_RELATIVE_SIZE, s.m_relSize[0] != 9, false);
+  SetButtonState(m_wndToolBar, ID_CUBES_ABSOLUTE_SIZE, m_absSize != 0, false);
+  SetButtonState(m_wndToolBar, ID_GAME_ON, m_gameOnSeen != 0, false);
+  SetButtonState(m_wndToolBar, ID_ADJUST_LINE_LENGTH, s.m_lineAdjust != 0, false);
+  SetButtonState(m_wndToolBar, ID_NUMBER_OF_CUBES, s.m_n != 6, false);
+  SetButtonState(m_wndToolBar, ID_THREE_DIMENSIONS, s.m_threeD != 0, false);
+  SetButtonState(m_wndToolBar, ID_LOSE_TO_WIN, s.m_loseToWin != 0, false);
+  SetButtonState(m_wndToolBar, ID_OPEN_NET, false, true);
+  SetButtonState(m_wndToolBar, ID_MESSAGE, false, true);
+  // The player buttons belong to a network game, which nothing here opens.
+  const bool netTurn = s.m_gameOn == 1 && s.m_slot == 0 && s.m_netOpen != 0;
+  const bool whiteToMove = (s.m_corners & 16) != 0;
+  const bool blackToMove = (s.m_corners & 8) != 0 && !whiteToMove;
+  SetButtonState(m_wndToolBar, ID_PLAYER_WHITE, false, !(netTurn && whiteToMove));
+  SetButtonState(m_wndToolBar, ID_PLAYER_BLACK, false, !(netTurn && blackToMove));
+  SetButtonState(m_wndToolBar, ID_HELP, false, true);
+}
+
+void CMainFrame::OnBackgroundColor() {
+  m_bgIndex[0] = Step(m_bgIndex[0], 0, 14);
+  m_cubes.m_bg[0] = CycleColor(m_bgIndex[0]);
+  Refresh(1);
+}
+
+void CMainFrame::OnForegroundColor() {
+  m_fgIndex[0] = Step(m_fgIndex[0], 0, 14);
+  m_cubes.m_fg[0] = CycleColor(m_fgIndex[0]);
+  Refresh(1);
+}
+
+void CMainFrame::OnCubeRelativeSize() {
+  m_cubes.m_relSize[0] = Step(m_cubes.m_relSize[0], 0, 9);
+  Refresh(1);
+}
+
+void CMainFrame::OnCubesAbsoluteSize() {
+  m_absSize = Step(m_absSize, -4, 4);
+  Refresh(1);
+}
+
+void CMainFrame::OnGameOn() {
+  if (m_gameStarted == 0) {
+    m_gameStarted = 1;
+    m_fgIndex[0] = m_fgIndex[1] = 3;
+    m_bgIndex[0] = m_bgIndex[1] = 2;
+    for (int n = 0; n < 4; ++n) {
+      m_cubes.m_bg[n] = CycleColor(2);
+      m_cubes.m_fg[n] = CycleColor(m_fgIndex[0]);
+    }
+    m_cubes.m_n = 3;
+    m_cubes.m_threeD = 0;
+  }
+  m_cubes.m_blink = 0;
+  m_gamePending = 1;
+  m_gameOnSeen = 1;
+  Refresh(1);
+}
+
+void CMainFrame::OnAdjustLineLength() {
+  m_cubes.m_lineAdjust = Step(m_cubes.m_lineAdjust, 0, 4);
+  Refresh(1);
+}
+
+void CMainFrame::OnNumberOfCubes() {
+  m_cubes.m_n = Step(m_cubes.m_n, 2, 6);
+  m_cubes.RunCommands("c1*** cl***", 0);
+  Refresh(1);
+}
+
+void CMainFrame::OnThreeDimensions() {
+  m_cubes.m_threeD = Step(m_cubes.m_threeD, 0, 1);
+  if (m_cubes.m_threeD == 1) m_cubes.RunCommands("fa45 fb45", 0);
+  Refresh(1);
+}
+
+void CMainFrame::OnLoseToWin() {
+  m_cubes.m_loseToWin = Step(m_cubes.m_loseToWin, 0, 1);
+  Refresh(1);
+}
+
+void CMainFrame::OnHelp() {
+  // The help page lies in the current directory; whether it opens is not reported.
+  RunShellOpen("m411_.htm", nullptr);
+}
+
+void CMainFrame::OnNoAction() {}
+
+int RunShellOpen(const char* file, const char* verb) {
+  if (file == nullptr || file[0] == '\0') return -1;
+  if (verb != nullptr && std::strcmp(verb, "open") != 0) return -1;
+  QString path = QString::fromLocal8Bit(file);
+  path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  const QFileInfo info(QDir::current(), path);
+  if (!info.exists()) return -1;
+  // A URL of the file itself: no command line is ever built from the name.
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath())) ? 1 : -1;
+}

@@ -1,0 +1,17 @@
+// Runs the shell tests inside one QApplication on the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdlib>
+
+#include "shell/mainframe.h"
+
+int main(int argc, char** argv) {
+  // Test discovery runs this binary without the test environment; it needs no display either.
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  // No test waits for the pause after an input-driven redraw.
+  g_changePause = nullptr;
+  return RUN_ALL_TESTS();
+}

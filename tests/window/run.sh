@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# The real program in a real X window under Xvfb: Game on, a won game by three clicks of
+# White, and the background flashing white after the winning move, seen in screenshots.
+# Usage: bash run.sh <path-to-cubilon> <build-dir>; screenshots are left in the build dir.
+set -euo pipefail
+
+program=${1:?usage: run.sh <path-to-cubilon> <build-dir>}
+out=${2:?usage: run.sh <path-to-cubilon> <build-dir>}
+
+if ! command -v Xvfb >/dev/null 2>&1; then
+  echo "SKIP: Xvfb is not installed, the window test cannot run"
+  exit 0
+fi
+for tool in xdotool xwd convert; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is missing"; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+program_pid=""
+cleanup() {
+  local status=$?
+  set +e  # a failing kill or wait must not cut the cleanup short
+  if [ -n "$program_pid" ]; then
+    kill "$program_pid" 2>/dev/null
+    wait "$program_pid" 2>/dev/null
+  fi
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+  fi
+  rm -rf "$work"
+  exit "$status"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+
+fail() {
+  echo "FAIL: $*"
+  [ -s "$work/program.log" ] && sed 's/^/  program: /' "$work/program.log"
+  exit 1
+}
+
+# Xvfb picks a free display number itself and writes it to the descriptor given.
+Xvfb -displayfd 3 -screen 0 640x560x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb gave no display number"
+export DISPLAY=":$(head -n1 "$work/display")"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+echo "Xvfb on $DISPLAY"
+
+"$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+
+window=""
+for _ in $(seq 200); do
+  window=$(xdotool search --onlyvisible --name '^Cubilon$' 2>/dev/null | head -n1 || true)
+  [ -n "$window" ] && break
+  kill -0 "$program_pid" 2>/dev/null || fail "the program ended before showing its window"
+  sleep 0.1
+done
+[ -n "$window" ] || fail "no window named Cubilon appeared"
+geometry=$(xdotool getwindowgeometry "$window")
+echo "$geometry"
+echo "$geometry" | grep -q "Position: 10,10" || fail "window not at (10, 10)"
+echo "$geometry" | grep -q "Geometry: 400x500" || fail "window not 400 x 500"
+
+shot() {  # shot <png>: the whole screen
+  xwd -root -silent | convert xwd:- "$1"
+}
+pixel() {  # pixel <png> <x> <y>: the colour as RRGGBB
+  convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6
+}
+
+# The Game on button is the first toolbar icon with red in it (its 3 x 3 squares): find its
+# topmost, leftmost red pixel in the toolbar strip and click inside the icon.
+toolbar_pixel=""
+for _ in $(seq 50); do
+  shot "$work/start.png"
+  toolbar_pixel=$(convert "$work/start.png" -crop 400x40+10+10 +repage txt:- |
+    grep -m1 -i '#FF0000' | cut -d: -f1 || true)
+  [ -n "$toolbar_pixel" ] && break
+  sleep 0.1
+done
+[ -n "$toolbar_pixel" ] || fail "the toolbar's Game on icon was not found"
+game_on_x=$((10 + ${toolbar_pixel%,*} + 4))
+game_on_y=$((10 + ${toolbar_pixel#*,} + 4))
+xdotool mousemove "$game_on_x" "$game_on_y" click 1
+
+# The game's grey background (153, 153, 153) fills the drawing area: its box gives the cells.
+box=""
+for _ in $(seq 50); do
+  shot "$out/window-game.png"
+  box=$(convert "$out/window-game.png" -fill black +opaque '#999999' -fill white -opaque '#999999' \
+    -format '%@' info: || true)
+  case "$box" in [1-9]*x[1-9]*+*+*) break ;; esac
+  box=""
+  sleep 0.1
+done
+[ -n "$box" ] || fail "no grey game background after Game on"
+read -r width height left top < <(echo "$box" | tr 'x+' '  ')
+echo "drawing area ${width}x${height} at ($left, $top)"
+# Three cubes a side, a third of the height in all. The still view puts the lattice's
+# corner point (1.5, 1.5, 1.5) at the middle, so the cubes, which reach one step from their
+# corners toward lower i (to the right here), stand centred vertically and one step right of
+# the middle: the cell centres are one step apart around (middle x + step, middle y).
+step=$((height / 9))
+cx=$((left + width / 2 + step))
+cy=$((top + height / 2))
+bg_x=$((left + 2))
+bg_y=$((top + 2))
+[ "$(pixel "$out/window-game.png" "$bg_x" "$bg_y")" = "999999" ] || fail "background is not grey"
+
+# White takes the top row, Black two cells of the middle row, White's third cube wins.
+for move in "-1 -1" "-1 0" "0 -1" "0 0" "1 -1"; do
+  read -r dx dy <<<"$move"
+  xdotool mousemove $((cx + dx * step)) $((cy + dy * step)) click 1
+  sleep 0.15
+done
+
+# The background now takes the winner's white every other frame for about five seconds.
+white=0
+for n in $(seq 40); do
+  shot "$work/flash.png"
+  colour=$(pixel "$work/flash.png" "$bg_x" "$bg_y")
+  if [ "$colour" = "FFFFFF" ]; then
+    white=1
+    cp "$work/flash.png" "$out/window-flash.png"
+    echo "white background in screenshot $n"
+    break
+  fi
+done
+kill -0 "$program_pid" 2>/dev/null || fail "the program ended during the game"
+[ "$white" = 1 ] || fail "the background never flashed white after the winning move"
+echo "PASS: the window flashed white after White's winning line"
