@@ -2,7 +2,7 @@
 # Runs every fuzzer for the given number of seconds, side by side, each from its seed corpus.
 # Usage: fuzz/run.sh BUILD_DIR SECONDS. Fails when any fuzzer finds a crash, leak or timeout.
 set -uo pipefail
-build=$1
+build=$(cd "$1" && pwd)
 seconds=$2
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)

@@ -18,8 +18,8 @@ echo "== sanitizer build (address, undefined behaviour)"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCUBILON_WERROR=ON \
   -DCUBILON_SANITIZE=ON -DCUBILON_BENCH=OFF >/dev/null
 cmake --build build-asan -j "$jobs"
-echo "== tests under the sanitizers"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+echo "== tests under the sanitizers (a fifth of the soak: the sanitizers slow frames tenfold)"
+CUBILON_SOAK_FRAMES=20000 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 600 -LE window
 
 if [ "$fuzz_seconds" -gt 0 ] && [ -f fuzz/CMakeLists.txt ]; then
