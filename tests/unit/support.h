@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "scene/cubes.h"
 
 // Command texts placed at the very end of a readable page with an inaccessible page behind it,
@@ -56,4 +58,18 @@ class SceneBytes {
 
  private:
   std::vector<unsigned char> m_bytes;
+};
+
+// A scene at its defaults with a 400-pixel drawing height and no game decided; the game-over
+// flag is program-wide, so it is cleared before and after each test.
+class DefaultSceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_gameOver = 0;
+    s.m_height = 400;
+    s.Reset();
+  }
+  void TearDown() override { g_gameOver = 0; }
+
+  CCubes s;
 };

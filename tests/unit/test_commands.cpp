@@ -12,14 +12,8 @@
 
 namespace {
 
-class Commands : public ::testing::Test {
+class Commands : public DefaultSceneTest {
  protected:
-  void SetUp() override {
-    g_gameOver = 0;
-    s.m_height = 400;
-    s.Reset();
-  }
-  void TearDown() override { g_gameOver = 0; }
 
   // Places of the storage in a given state.
   int Count(int on, int layer) const {
@@ -28,7 +22,6 @@ class Commands : public ::testing::Test {
     return n;
   }
 
-  CCubes s;
 };
 
 bool InBox(int i, int j, int k, int n) { return i < n && j < n && k < n; }

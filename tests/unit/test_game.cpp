@@ -17,16 +17,13 @@ struct Place {
 const COLORREF kWhite = 0xFFFFFF;
 const COLORREF kBlack = 0x000000;
 
-class Game : public ::testing::Test {
+class Game : public DefaultSceneTest {
  protected:
   void SetUp() override {
-    g_gameOver = 0;
-    s.m_height = 400;
-    s.Reset();
+    DefaultSceneTest::SetUp();
     s.m_bg[0] = 0x202020;
     s.m_fg[0] = 0x00A0A0;
   }
-  void TearDown() override { g_gameOver = 0; }
 
   void NewGame(int n, int adjust, int loseToWin = 0) {
     s.m_n = n;
@@ -51,8 +48,6 @@ class Game : public ::testing::Test {
         for (int k = 0; k < s.m_n; ++k) n += (s.Cell(i, j, k).on == on) ? 1 : 0;
     return n;
   }
-
-  CCubes s;
 };
 
 }  // namespace

@@ -9,14 +9,8 @@
 
 namespace {
 
-class Glyphs : public ::testing::Test {
+class Glyphs : public DefaultSceneTest {
  protected:
-  void SetUp() override {
-    g_gameOver = 0;
-    s.m_height = 400;
-    s.Reset();
-  }
-  void TearDown() override { g_gameOver = 0; }
 
   // Whether place (i, j, k) is a solid normal cube, failing if it is neither that nor a
   // hidden empty place: the letter command leaves no third state inside the N-lattice.
@@ -42,7 +36,6 @@ class Glyphs : public ::testing::Test {
     return out;
   }
 
-  CCubes s;
 };
 
 char OwnCharacter(int g) {

@@ -2,17 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "scene/cubes.h"
+#include "tests/unit/support.h"
 
 namespace {
 
-class Slices : public ::testing::Test {
+class Slices : public DefaultSceneTest {
  protected:
-  void SetUp() override {
-    g_gameOver = 0;
-    s.m_height = 400;
-    s.Reset();
-  }
-  void TearDown() override { g_gameOver = 0; }
 
   int Marked() const {
     int n = 0;
@@ -20,7 +15,6 @@ class Slices : public ::testing::Test {
     return n;
   }
 
-  CCubes s;
 };
 
 }  // namespace
