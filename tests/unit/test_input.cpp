@@ -45,6 +45,9 @@ struct PointerCase {
   int wantLevel;
 };
 
+// Test listings show a case by its name rather than as raw bytes.
+void PrintTo(const PointerCase& c, std::ostream* os) { *os << c.name; }
+
 const POINT kCur0 = {1, 2};  // m_cur before every case
 
 const PointerCase kPointerCases[] = {
@@ -164,6 +167,8 @@ struct TypingCase {
   std::string wantLine;
   std::vector<int> wantLevels;  // one per event
 };
+
+void PrintTo(const TypingCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<int> Zeros(std::size_t n) { return std::vector<int>(n, 0); }
 
