@@ -1,7 +1,14 @@
-// Start-up: the main frame is made, shown and focused; the display check before Qt starts.
+// Start-up: the main frame is made, shown and focused; the display check; the screenshot.
 #include "shell/gameapp.h"
 
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QSaveFile>
 #include <cstdlib>
 #include <cstring>
 
@@ -16,6 +23,8 @@ BOOL CGameApp::InitInstance() {
     return FALSE;
   }
   m_pMainWnd = frame;
+  // The first refresh of Create attached (and so reset) the scene; commands given now stay.
+  for (const QByteArray& text : m_startCommands) frame->m_cubes.RunCommands(text.constData(), 0);
   frame->show();
   // Activation brings the focus refresh that sets the button states after the scene's reset.
   frame->activateWindow();
@@ -28,7 +37,74 @@ bool DisplayAvailable(int argc, char** argv) {
     if (value != nullptr && value[0] != '\0') return true;
   }
   for (int n = 1; n < argc; ++n)
-    if (std::strcmp(argv[n], "-platform") == 0 || std::strncmp(argv[n], "-platform=", 10) == 0)
-      return true;
+    for (const char* option : {"-platform", "-display"}) {
+      const std::size_t length = std::strlen(option);
+      if (std::strncmp(argv[n], option, length) == 0 &&
+          (argv[n][length] == '\0' || argv[n][length] == '='))
+        return true;
+    }
   return false;
+}
+
+namespace {
+
+// Writes all of bytes. Qt reports a short write (a full disk, a file size limit) only by its
+// count, so the rest is written again until the system names the fault.
+bool WriteAll(QFileDevice& out, const QByteArray& bytes, QString* reason) {
+  qint64 done = 0;
+  while (done < bytes.size()) {
+    const qint64 n = out.write(bytes.constData() + done, bytes.size() - done);
+    if (n <= 0) {
+      *reason = out.error() != QFileDevice::NoError ? out.errorString() : "write failed";
+      return false;
+    }
+    done += n;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool SaveScreenshot(CMainFrame* frame, int frames, const QString& file, QString* reason) {
+  frame->m_timer.stop();
+  // Showing and activating the window are queued events; their focus refresh runs here, so
+  // the picture is the same at every run.
+  QCoreApplication::processEvents();
+  for (int n = 0; n < frames; ++n) frame->OnTimer();
+  QByteArray png;
+  {
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !frame->grab().toImage().save(&buffer, "PNG")) {
+      *reason = "the picture could not be encoded as PNG";
+      return false;
+    }
+  }
+
+  // A device or pipe (/dev/stdout, a FIFO) is written straight into: renaming a file over it
+  // would replace it, and as root even a /dev entry.
+  const QFileInfo target(file);
+  if (target.exists() && !target.isFile() && !target.isDir()) {
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+      *reason = out.errorString();
+      return false;
+    }
+    return WriteAll(out, png, reason);
+  }
+
+  // Anything else goes to a temporary file beside FILE, renamed over it once complete.
+  QSaveFile out(file);
+  if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    *reason = out.errorString();
+    return false;
+  }
+  if (!WriteAll(out, png, reason)) {
+    out.cancelWriting();
+    return false;
+  }
+  if (!out.commit()) {
+    *reason = out.errorString();
+    return false;
+  }
+  return true;
 }

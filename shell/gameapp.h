@@ -1,7 +1,10 @@
-// The application: makes and shows the one main frame.
+// The application: makes and shows the one main frame, and takes the --screenshot picture.
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QPointer>
+#include <QString>
 
 #include "platform/win.h"
 
@@ -9,14 +12,24 @@ class CMainFrame;
 
 class CGameApp {
  public:
-  // Builds the main frame titled "Cubilon" with the program's icon, shows it and gives it the
-  // focus. FALSE when the frame cannot be made; no frame is left behind then.
+  // Builds the main frame titled "Cubilon" with the program's icon, runs the start commands
+  // on the freshly attached scene, shows the frame and gives it the focus. FALSE when the
+  // frame cannot be made; no frame is left behind then.
   BOOL InitInstance();
+
+  // Command texts (--run) run once each, in order, right after the scene is attached.
+  QList<QByteArray> m_startCommands;
 
   // The frame deletes itself when its window is closed; this pointer then reads null.
   QPointer<CMainFrame> m_pMainWnd;
 };
 
 // Whether Qt can find a display: DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM set and not
-// empty, or a -platform argument.
+// empty, or a -platform or -display argument.
 bool DisplayAvailable(int argc, char** argv);
+
+// Stops the frame's heartbeat, lets the window's start-up events through, runs frames
+// heartbeats at once (no waiting for the clock) and saves the whole frame (toolbar, view,
+// status line) as a PNG in file. The file appears complete or not at all: it is written
+// beside its place and renamed on success. False with the reason when it cannot be written.
+bool SaveScreenshot(CMainFrame* frame, int frames, const QString& file, QString* reason);

@@ -1,19 +1,84 @@
-// Entry of the program: the display check, Qt, the application object and the message loop.
+// Entry of the program: the command line, the display check, Qt, the message loop or the
+// screenshot.
 #include <QApplication>
+#include <QPointer>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
+#include "shell/cmdline.h"
 #include "shell/gameapp.h"
+#include "shell/mainframe.h"
+
+namespace {
+
+void Print(std::FILE* stream, const QString& text) {
+  std::fputs(text.toLocal8Bit().constData(), stream);
+  std::fflush(stream);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  if (!DisplayAvailable(argc, argv)) {
-    std::fprintf(stderr, "cubilon: no display found (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are unset)\n");
+  QStringList arguments;
+  for (int n = 0; n < argc; ++n) arguments << QString::fromLocal8Bit(argv[n]);
+  const CCommandLine line = ParseCommandLine(arguments);
+  switch (line.m_action) {
+    case CCommandLine::kBad:
+      Print(stderr, BadCommandLineText(line.m_error));
+      return 2;
+    case CCommandLine::kHelp:
+      Print(stdout, HelpText());
+      return 0;
+    case CCommandLine::kVersion:
+      Print(stdout, VersionText());
+      return 0;
+    case CCommandLine::kStart:
+      break;
+  }
+
+  // Qt sees the program name and its own options only; a screenshot drops those too, as
+  // nothing may pull it back onto a real display.
+  std::vector<std::string> qtStrings = {argc > 0 ? argv[0] : "cubilon"};
+  if (line.m_screenshot) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  } else {
+    for (const QString& a : line.m_qtArguments) qtStrings.push_back(a.toLocal8Bit().toStdString());
+  }
+  std::vector<char*> qtArgv;
+  for (std::string& s : qtStrings) qtArgv.push_back(s.data());
+  qtArgv.push_back(nullptr);
+  int qtArgc = static_cast<int>(qtStrings.size());
+
+  if (!line.m_screenshot && !DisplayAvailable(qtArgc, qtArgv.data())) {
+    std::fputs(
+        "cubilon: no display found (DISPLAY and WAYLAND_DISPLAY are not set); to make a "
+        "picture without a display, run: cubilon --screenshot FILE\n",
+        stderr);
     return 2;
   }
-  QApplication qt(argc, argv);
+
+  QApplication qt(qtArgc, qtArgv.data());
   CGameApp app;
+  app.m_startCommands = line.m_runTexts;
   if (!app.InitInstance()) {
-    std::fprintf(stderr, "cubilon: the main window could not be created\n");
+    std::fputs("cubilon: the main window could not be created\n", stderr);
     return 1;
   }
-  return qt.exec();
+  if (!line.m_screenshot) {
+    const int status = qt.exec();
+    delete app.m_pMainWnd.data();  // null once the closed window deleted itself
+    return status;
+  }
+
+  QString reason;
+  const bool saved =
+      SaveScreenshot(app.m_pMainWnd.data(), line.m_frames, line.m_screenshotFile, &reason);
+  delete app.m_pMainWnd.data();
+  if (!saved) {
+    Print(stderr, QString("cubilon: cannot write %1: %2\n").arg(line.m_screenshotFile, reason));
+    return 1;
+  }
+  return 0;
 }

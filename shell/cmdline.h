@@ -1,0 +1,41 @@
+// The program's command line: its options, their checks, the help and version texts.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Upper bound of --frames: 100000 frames take under two minutes, more is surely a typing slip.
+const int kMaxScreenshotFrames = 100000;
+
+struct CCommandLine {
+  enum Action {
+    kStart,    // run the program (in a window, or offscreen for a screenshot)
+    kHelp,     // print HelpText() and exit 0
+    kVersion,  // print VersionText() and exit 0
+    kBad,      // print m_error with the hint and exit 2
+  };
+  Action m_action = kBad;
+  QString m_error;  // what is wrong, lower case, no program name and no full stop
+
+  // The --run texts as Latin-1 bytes, in the order given; each runs once.
+  QList<QByteArray> m_runTexts;
+  bool m_screenshot = false;
+  QString m_screenshotFile;
+  int m_frames = 1;
+  // Qt's own -platform and -display, handed on to the application object unless a screenshot
+  // forces the offscreen platform.
+  QStringList m_qtArguments;
+};
+
+// Parses the whole argument list, program name first, as given in argv. Needs no
+// application object, so it can decide the platform before Qt starts.
+CCommandLine ParseCommandLine(const QStringList& arguments);
+
+// "cubilon 1.0.0" and a line end.
+QString VersionText();
+// The usage summary printed by --help.
+QString HelpText();
+// The two lines printed to stderr for a bad command line.
+QString BadCommandLineText(const QString& error);

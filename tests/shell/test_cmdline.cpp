@@ -1,0 +1,331 @@
+// The program's command line, run as the real binary: screenshots, --run, errors, help.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QSet>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+#include "shell/gameapp.h"
+#include "shell_support.h"
+
+namespace {
+
+struct Outcome {
+  bool finished = false;
+  QProcess::ExitStatus status = QProcess::CrashExit;
+  int code = -1;
+  QString out;
+  QString err;
+};
+
+// Where no display can be reached and Qt is told to use X: a screenshot must go offscreen
+// all the same, and the window must not need a display.
+QProcessEnvironment HostileEnvironment() {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove("WAYLAND_DISPLAY");
+  env.insert("DISPLAY", ":987");
+  env.insert("QT_QPA_PLATFORM", "xcb");
+  return env;
+}
+
+Outcome RunProgram(const QStringList& arguments,
+                   const QProcessEnvironment& env = HostileEnvironment(),
+                   const std::function<void()>& inChild = {}) {
+  QProcess program;
+  program.setProcessEnvironment(env);
+  if (inChild) program.setChildProcessModifier(inChild);
+  program.start(CUBILON_BINARY, arguments);
+  Outcome o;
+  o.finished = program.waitForFinished(60000);
+  o.status = program.exitStatus();
+  o.code = program.exitCode();
+  o.out = QString::fromLocal8Bit(program.readAllStandardOutput());
+  o.err = QString::fromLocal8Bit(program.readAllStandardError());
+  return o;
+}
+
+// A screenshot taken by the program, compared with the layout of a frame built here: same
+// code, same offscreen platform and style, so the same geometry.
+class Screenshot : public FrameTest {
+ protected:
+  void SetUp() override {
+    FrameTest::SetUp();
+    ASSERT_TRUE(m_dir.isValid());
+    const QRect contents = view().contentsRect();
+    m_view = QRect(view().mapTo(&frame(), contents.topLeft()), contents.size());
+  }
+
+  QString Path(const QString& name) const { return m_dir.filePath(name); }
+
+  // Runs the program for a screenshot and loads it; a null image when anything failed.
+  QImage Take(const QString& name, const QStringList& extra) {
+    const QString path = Path(name);
+    const Outcome o = RunProgram(QStringList{"--screenshot", path} + extra);
+    EXPECT_TRUE(o.finished);
+    EXPECT_EQ(o.status, QProcess::NormalExit);
+    EXPECT_EQ(o.code, 0) << o.err.toStdString();
+    EXPECT_TRUE(o.out.isEmpty()) << o.out.toStdString();
+    return QImage(path).convertToFormat(QImage::Format_RGB32);
+  }
+
+  static QRgb At(const QImage& picture, int x, int y) { return picture.pixel(x, y) & 0xFFFFFFu; }
+
+  struct Census {
+    int black = 0;
+    int white = 0;
+    int red = 0;
+    QSet<QRgb> colours;
+  };
+  static Census Count(const QImage& picture, const QRect& area) {
+    Census c;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x) {
+        const QRgb p = At(picture, x, y);
+        c.black += p == 0x000000u;
+        c.white += p == 0xFFFFFFu;
+        c.red += p == 0xFF0000u;
+        c.colours.insert(p);
+      }
+    return c;
+  }
+
+  QTemporaryDir m_dir;
+  QRect m_view;  // the view's picture inside the window
+};
+
+TEST_F(Screenshot, WholeWindowWithTheDefaultLattice) {
+  // Qt's own -platform is ignored as well: the picture never needs a display.
+  const QImage picture = Take("lattice.png", {"-platform", "xcb"});
+  ASSERT_FALSE(picture.isNull());
+  EXPECT_EQ(picture.size(), frame().size());
+  ASSERT_TRUE(QRect(QPoint(0, 0), picture.size()).contains(m_view));
+
+  // The view: black background at its corners, the coloured lattice in between.
+  for (const QPoint& p :
+       {m_view.topLeft(), m_view.topRight(), m_view.bottomLeft(), m_view.bottomRight()})
+    EXPECT_EQ(At(picture, p.x(), p.y()), 0x000000u) << p.x() << "," << p.y();
+  const Census view = Count(picture, m_view);
+  EXPECT_GT(view.black, m_view.width() * m_view.height() / 2);
+  EXPECT_GT(m_view.width() * m_view.height() - view.black, 2000);
+  EXPECT_GT(view.colours.size(), 20) << "solid cubes shade from colour to colour";
+
+  // The toolbar above with its Game on icon (pure red squares), the grey status line below.
+  const QRect toolbar = frame().m_wndToolBar->geometry();
+  ASSERT_LT(toolbar.bottom(), m_view.top());
+  EXPECT_GT(Count(picture, toolbar).red, 0);
+  const QRect status = frame().statusBar()->geometry();
+  ASSERT_GT(status.top(), m_view.bottom());
+  const Census line = Count(picture, status);
+  EXPECT_EQ(line.black, 0);
+  EXPECT_EQ(line.white, 0);
+}
+
+TEST_F(Screenshot, RunShowsTheGameBoard) {
+  const QImage picture = Take("game.png", {"--run", "ng1"});
+  ASSERT_FALSE(picture.isNull());
+  ASSERT_EQ(picture.size(), frame().size());
+  const Census view = Count(picture, m_view);
+  // Wire frames: white lines on black, and only the few plain colours of the corner markers.
+  EXPECT_GT(view.white, 1000);
+  EXPECT_GT(view.black, m_view.width() * m_view.height() / 2);
+  EXPECT_LE(view.colours.size(), 6);
+}
+
+TEST_F(Screenshot, FramesAdvanceTheAnimationAndRepeatExactly) {
+  const QImage one = Take("one.png", {});
+  const QImage again = Take("again.png", {"--frames", "1"});
+  const QImage forty = Take("forty.png", {"--frames", "40"});
+  ASSERT_FALSE(one.isNull());
+  ASSERT_FALSE(forty.isNull());
+  EXPECT_EQ(one, again) << "the default is one frame, and a run repeats exactly";
+  EXPECT_NE(one, forty);
+  EXPECT_EQ(forty.size(), one.size());
+}
+
+// The text reaches the scene as Latin-1 bytes: "lä" draws the a-umlaut glyph, as "lÄ" does,
+// where UTF-8 bytes would draw the full block of an unknown byte, as "l#" does.
+TEST_F(Screenshot, RunTextIsLatin1) {
+  const QImage small = Take("small.png", {"--run", QString::fromUtf8("l\u00e4 tm1")});
+  const QImage capital = Take("capital.png", {"--run", QString::fromUtf8("l\u00c4 tm1")});
+  const QImage block = Take("block.png", {"--run", "l# tm1"});
+  ASSERT_FALSE(small.isNull());
+  EXPECT_EQ(small, capital);
+  EXPECT_NE(small, block);
+}
+
+// A device or pipe is written straight into, not replaced by a renamed file.
+TEST_F(Screenshot, WritesIntoAPipe) {
+  const QByteArray fifo = QFile::encodeName(Path("pipe"));
+  ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
+  const int reader = open(fifo.constData(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  const Outcome o = RunProgram({"--screenshot", Path("pipe")});
+  EXPECT_EQ(o.code, 0) << o.err.toStdString();
+  QByteArray png;
+  char buffer[4096];
+  for (ssize_t n; (n = read(reader, buffer, sizeof buffer)) > 0;) png.append(buffer, n);
+  close(reader);
+  EXPECT_EQ(QImage::fromData(png, "PNG").size(), frame().size());
+  struct stat s {};
+  ASSERT_EQ(stat(fifo.constData(), &s), 0);
+  EXPECT_TRUE(S_ISFIFO(s.st_mode));
+}
+
+// A picture that cannot be written: exit 1, one clear line, and nothing left at FILE or
+// beside it; an existing FILE keeps its old contents.
+TEST_F(Screenshot, UnwritableFile) {
+  ASSERT_TRUE(QDir(m_dir.path()).mkdir("folder"));
+  QFile old(Path("old.png"));
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("old contents");
+  old.close();
+  const QStringList before =
+      QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+
+  const auto tiny = [] {
+    // Files may grow to 1 KiB: the PNG fails midway, with an error instead of a signal.
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{1024, 1024};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  };
+  struct Case {
+    QString file;
+    std::function<void()> inChild;
+  } cases[] = {
+      {Path("missing/shot.png"), {}},
+      {Path("folder"), {}},
+      {Path("old.png/shot.png"), {}},
+      {Path("old.png"), tiny},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file.toStdString());
+    const Outcome o = RunProgram({"--screenshot", c.file}, HostileEnvironment(), c.inChild);
+    EXPECT_EQ(o.status, QProcess::NormalExit);
+    EXPECT_EQ(o.code, 1);
+    const QString head = "cubilon: cannot write " + c.file + ": ";
+    const qsizetype at = o.err.indexOf(head);
+    ASSERT_GE(at, 0) << o.err.toStdString();
+    EXPECT_TRUE(at == 0 || o.err[at - 1] == '\n');
+    const QString reason = o.err.mid(at + head.size()).section('\n', 0, 0);
+    EXPECT_FALSE(reason.trimmed().isEmpty());
+    EXPECT_TRUE(o.err.endsWith('\n'));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              before);
+    EXPECT_TRUE(QFileInfo(Path("folder")).isDir());
+    EXPECT_TRUE(QDir(Path("folder")).isEmpty());
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("old contents"));
+    old.close();
+  }
+}
+
+TEST(CommandLine, BadOptionsExitWithTwoAndSayWhy) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString file = dir.filePath("shot.png");
+  const QString range = "--frames needs a whole number from 1 to 100000, not ";
+  struct Case {
+    QStringList args;
+    QString message;
+  } cases[] = {
+      {{"--bogus"}, "unknown option '--bogus'"},
+      {{"-x", "--run", "ng1"}, "unknown option '-x'"},
+      {{"--colour=red"}, "unknown option '--colour'"},
+      {{"--run"}, "missing value after '--run'"},
+      {{"--screenshot"}, "missing value after '--screenshot'"},
+      {{"--screenshot", file, "--frames"}, "missing value after '--frames'"},
+      {{"--version=2"}, "unexpected value after '--version'"},
+      {{"--frames", "3"}, "--frames works only with --screenshot"},
+      {{"--screenshot", ""}, "--screenshot needs a file name"},
+      {{"--screenshot", file, "--frames", "0"}, range + "'0'"},
+      {{"--screenshot", file, "--frames", "100001"}, range + "'100001'"},
+      {{"--screenshot", file, "--frames=-3"}, range + "'-3'"},
+      {{"--screenshot", file, "--frames", "+3"}, range + "'+3'"},
+      {{"--screenshot", file, "--frames", " 3"}, range + "' 3'"},
+      {{"--screenshot", file, "--frames", "2.5"}, range + "'2.5'"},
+      {{"--screenshot", file, "--frames", "abc"}, range + "'abc'"},
+      {{"--screenshot", file, "--frames", "99999999999999999999999"},
+       range + "'99999999999999999999999'"},
+      {{"picture.png"}, "unexpected argument 'picture.png'"},
+      {{"--run", "ng1", "--", "--help"}, "unexpected argument '--help'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    const Outcome o = RunProgram(c.args);
+    ASSERT_TRUE(o.finished);
+    EXPECT_EQ(o.status, QProcess::NormalExit);
+    EXPECT_EQ(o.code, 2);
+    EXPECT_EQ(o.err, "cubilon: " + c.message + "\nTry 'cubilon --help'.\n");
+    EXPECT_TRUE(o.out.isEmpty());
+  }
+  EXPECT_FALSE(QFileInfo::exists(file));
+}
+
+TEST(CommandLine, NoDisplayWithoutScreenshotExitsWithTwo) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+  for (const QStringList& args : {QStringList{}, QStringList{"--run", "ng1"}}) {
+    SCOPED_TRACE(args.join(' ').toStdString());
+    const Outcome o = RunProgram(args, env);
+    ASSERT_TRUE(o.finished);
+    EXPECT_EQ(o.code, 2);
+    EXPECT_EQ(o.err,
+              "cubilon: no display found (DISPLAY and WAYLAND_DISPLAY are not set); to make a "
+              "picture without a display, run: cubilon --screenshot FILE\n");
+  }
+}
+
+// Qt's -display names an X display as DISPLAY does; the options pass through as Qt spells them.
+TEST(CommandLine, DisplayOptionCountsAsADisplay) {
+  QProcessEnvironment saved = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) unsetenv(name);
+  struct Case {
+    std::vector<const char*> args;
+    bool want;
+  } cases[] = {
+      {{"-display", ":1"}, true},
+      {{"-platform", "xcb"}, true},
+      {{"-displayx"}, false},
+      {{"--run", "ng1"}, false},
+  };
+  for (const Case& c : cases) {
+    std::vector<char*> argv = {const_cast<char*>("cubilon")};
+    for (const char* a : c.args) argv.push_back(const_cast<char*>(a));
+    argv.push_back(nullptr);
+    EXPECT_EQ(DisplayAvailable(static_cast<int>(argv.size()) - 1, argv.data()), c.want)
+        << c.args[0];
+  }
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    if (saved.contains(name)) setenv(name, saved.value(name).toLocal8Bit().constData(), 1);
+}
+
+TEST(CommandLine, HelpAndVersion) {
+  const Outcome version = RunProgram({"--version"});
+  EXPECT_EQ(version.code, 0);
+  EXPECT_EQ(version.out, QString("cubilon %1\n").arg(CUBILON_VERSION));
+  EXPECT_TRUE(version.err.isEmpty());
+
+  for (const char* option : {"--help", "-h"}) {
+    SCOPED_TRACE(option);
+    const Outcome help = RunProgram({option, "--run", "ng1"});
+    EXPECT_EQ(help.code, 0);
+    EXPECT_TRUE(help.err.isEmpty()) << help.err.toStdString();
+    EXPECT_TRUE(help.out.startsWith("Usage: cubilon [options]\n")) << help.out.toStdString();
+    for (const char* listed :
+         {"--help", "--version", "--run <TEXT>", "--screenshot <FILE>", "--frames <N>"})
+      EXPECT_TRUE(help.out.contains(listed)) << listed;
+  }
+}
+
+}  // namespace
