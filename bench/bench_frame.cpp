@@ -1,19 +1,15 @@
-// Times one frame of the default scene (216 solid cubes, moving view, 400 x 420) through our
-// raster, the same frame drawn with straightforward QPainter calls, and a plain clear of the
-// bitmap; counts the heap allocations of the frame path.
-#include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <cstdio>
-#include <cstdlib>
-#include <new>
+// Times one frame of four scenes through our raster, the same frame drawn with straightforward
+// QPainter calls (when Qt Gui is at hand), and a plain clear of the bitmap for scale.
+#include <string>
 #include <vector>
 
+#include "bench/bench_common.h"
 #include "platform/gdi.h"
 #include "platform/win.h"
 #include "scene/cubes.h"
 
 #ifdef CUBILON_BENCH_QPAINTER
+#include <QBrush>
 #include <QColor>
 #include <QImage>
 #include <QPainter>
@@ -21,175 +17,242 @@
 #include <QPoint>
 #endif
 
-// ---- counting every heap allocation of the process --------------------------------------
-namespace {
-std::atomic<long> g_allocations{0};
-
-void* Allocate(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size ? size : 1);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-
 namespace {
 
-const int kWidth = 400;
-const int kHeight = 420;
+// The scenes, each put up right after the scene is attached (which resets it).
+struct SceneCase {
+  const char* name;
+  void (*setup)(CCubes& s);
+};
 
-// The default scene attached to a host window. Every iteration draws the same frame: the first
-// one after the reset, with the angles put back before it.
+// The default scene: 216 solid cubes, moving view.
+void SolidMoving(CCubes& s) { s.Reset(); }
+
+// The same scene a quarter of the pulse later: the first frame after the reset draws the lattice
+// at its smallest, this one at its largest, about twice the size across.
+void SolidMovingLargest(CCubes& s) {
+  s.Reset();
+  s.m_fz = 0.5 * g_pi - s.m_dz;  // the frame's own step brings it to the top of the pulse
+}
+
+// The first game from the toolbar: N 3, grey background, red lines, wire frames, still flat
+// view, the corner markers of a game.
+void GameStill(CCubes& s) {
+  s.Reset();
+  for (int n = 0; n < 4; ++n) {
+    s.m_bg[n] = CycleColor(2);
+    s.m_fg[n] = CycleColor(3);
+  }
+  s.m_n = 3;
+  s.m_threeD = 0;
+  s.RunCommands("ng1 tm1", 0);
+}
+
+// 216 wire frames, moving view.
+void WireMoving(CCubes& s) {
+  s.Reset();
+  s.RunCommands("cl***", 0);
+}
+
+const SceneCase kScenes[] = {
+    {"solid_n6_moving", SolidMoving},
+    {"solid_n6_largest", SolidMovingLargest},
+    {"game_n3_still", GameStill},
+    {"wire_n6_moving", WireMoving},
+};
+
+// A scene attached to a host window. Every iteration draws the same frame: the first one after
+// the set-up, with the angles put back before it (a still view does not move them anyway).
 struct FrameScene {
-  HWND window = CreateHostWindow("bench", kWidth, kHeight);
+  HWND window = CreateHostWindow("bench", kFrameWidth, kFrameHeight);
   CCubes scene;
   double angles[5];
 
-  FrameScene() {
-    scene.Create(0, 0, kWidth, kHeight, window);
-    scene.Reset();
-    SaveAngles();
-  }
-  ~FrameScene() { DestroyWindow(window); }
-  void SaveAngles() {
+  explicit FrameScene(const SceneCase& c) {
+    scene.Create(0, 0, kFrameWidth, kFrameHeight, window);
+    c.setup(scene);
     const double a[5] = {scene.m_fa, scene.m_fb, scene.m_fx, scene.m_fy, scene.m_fz};
     for (int n = 0; n < 5; ++n) angles[n] = a[n];
   }
-  void RestoreAngles() {
+  ~FrameScene() { DestroyWindow(window); }
+  FrameScene(const FrameScene&) = delete;
+  FrameScene& operator=(const FrameScene&) = delete;
+
+  void Frame() {
     scene.m_fa = angles[0];
     scene.m_fb = angles[1];
     scene.m_fx = angles[2];
     scene.m_fy = angles[3];
     scene.m_fz = angles[4];
-  }
-  void Frame() {
-    RestoreAngles();
     scene.RenderFrame(1);
   }
 };
 
-void BM_FrameOurRaster(benchmark::State& state) {
-  FrameScene f;
-  long allocations = 0;
+void OurRaster(benchmark::State& state, const SceneCase* c) {
+  FrameScene f(*c);
+  f.Frame();  // the first frame of a scene may still set things up; the measured ones follow
+  std::int64_t allocations = 0;
   for (auto _ : state) {
-    const long before = g_allocations.load(std::memory_order_relaxed);
+    const std::int64_t before = ThreadAllocations();
     f.Frame();
-    allocations += g_allocations.load(std::memory_order_relaxed) - before;
+    allocations += ThreadAllocations() - before;
   }
-  state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+  state.counters["allocs"] = PerIteration(allocations);
 }
-BENCHMARK(BM_FrameOurRaster)->Unit(benchmark::kMicrosecond)->MinTime(0.2)->Repetitions(15)
-    ->ReportAggregatesOnly(true);
 
-void BM_ClearBitmap(benchmark::State& state) {
+// The same size of bitmap filled with the scene's background, nothing drawn on it.
+void ClearBitmap(benchmark::State& state, const SceneCase* c) {
+  COLORREF background;
+  {
+    FrameScene f(*c);
+    background = f.scene.m_bg[0];
+  }
   HDC screen = GetDC(nullptr);
   HDC dc = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, kWidth, kHeight);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, kFrameWidth, kFrameHeight);
   HGDIOBJ old = SelectObject(dc, bitmap);
-  HBRUSH black = GetStockObject(BLACK_BRUSH);
-  RECT r = {0, 0, kWidth, kHeight};
+  HBRUSH brush = CreateSolidBrush(background);
+  RECT r = {0, 0, kFrameWidth, kFrameHeight};
+  std::int64_t allocations = 0;
   for (auto _ : state) {
-    FillRect(dc, &r, black);
+    const std::int64_t before = ThreadAllocations();
+    FillRect(dc, &r, brush);
     benchmark::ClobberMemory();
+    allocations += ThreadAllocations() - before;
   }
+  state.counters["allocs"] = PerIteration(allocations);
+  DeleteObject(brush);
   SelectObject(dc, old);
   DeleteObject(bitmap);
   DeleteDC(dc);
   ReleaseDC(nullptr, screen);
 }
-BENCHMARK(BM_ClearBitmap)->Unit(benchmark::kMicrosecond)->MinTime(0.2)->Repetitions(15)
-    ->ReportAggregatesOnly(true);
 
 #ifdef CUBILON_BENCH_QPAINTER
-// The points and colours the scene draws for that frame, found by running its projection and
-// walking the lattice in its drawing order.
-struct RecordedCube {
+// What the scene draws for one place: the silhouette filled (solid cubes and markers) and the
+// outline in the line colour.
+struct RecordedPlace {
+  bool solid;
   QColor fill;
+  QColor line;
   QPoint points[11];
 };
 
-std::vector<RecordedCube> RecordFrame() {
-  FrameScene f;
+struct RecordedFrame {
+  QColor background;
+  std::vector<RecordedPlace> places;
+};
+
+QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+// The corner markers a frame draws in the ring around the lattice: place, bit, colour.
+bool MarkerAt(int i, int j, int k, int n, int corners, COLORREF* color) {
+  struct Marker {
+    int i, j, k, bit;
+    COLORREF color;
+  };
+  const Marker markers[5] = {
+      {-1, -1, -1, 8, 0x000000}, {n, -1, -1, 1, 0x0000FF}, {-1, n, -1, 2, 0x00FF00},
+      {-1, -1, n, 4, 0xFF0000},  {n, n, n, 16, 0xFFFFFF},
+  };
+  for (const Marker& m : markers)
+    if (m.i == i && m.j == j && m.k == k && (corners & m.bit) != 0) {
+      *color = m.color;
+      return true;
+    }
+  return false;
+}
+
+// The points and colours of the first frame of a scene, found by running its projection and
+// walking the lattice and its ring in the scene's drawing order, both passes.
+RecordedFrame RecordFrame(const SceneCase& c) {
+  FrameScene f(c);
   CCubes& s = f.scene;
   CCubes::FrameState view;
   s.ProjectView(view);
-  std::vector<RecordedCube> cubes;
+  const int slot = s.m_slot == 1 ? 1 : 0;
+  RecordedFrame out;
+  out.background = ToQColor(s.m_bg[slot * 2 + (s.m_blink & 1)]);
+  const QColor line = ToQColor(s.m_fg[slot * 2 + (s.m_blink & 1)]);
   const int n = s.m_n;
-  for (int u = -1; u <= n; ++u) {
-    const int j = view.jMinusFacing ? (n - 1) - u : u;
-    for (int v = -1; v <= n; ++v) {
-      const int k = view.kPlusFacing ? v : (n - 1) - v;
-      for (int w = -1; w <= n; ++w) {
-        const int i = view.iPlusFacing ? w : (n - 1) - w;
-        if (i < 0 || i >= n || j < 0 || j >= n || k < 0 || k >= n) continue;
-        const CubeCell& c = s.Cell(i, j, k);
-        if (c.layer != 0 || c.on != 3) continue;
-        const double x = view.originX + i * s.m_stepX[0] + j * s.m_stepX[1] + k * s.m_stepX[2];
-        const double y = view.originY + i * s.m_stepY[0] + j * s.m_stepY[1];
-        RecordedCube r;
-        r.fill = QColor(GetRValue(c.color), GetGValue(c.color), GetBValue(c.color));
-        for (int p = 0; p < 11; ++p)
-          r.points[p] = QPoint(TruncToInt(x + s.m_outline[p].x), TruncToInt(y + s.m_outline[p].y));
-        cubes.push_back(r);
+  double ox = view.originX, oy = view.originY;
+  for (int pass = 0; pass <= (s.m_still != 0 ? 1 : 0); ++pass) {
+    for (int u = -1; u <= n; ++u) {
+      const int j = view.jMinusFacing ? (n - 1) - u : u;
+      for (int v = -1; v <= n; ++v) {
+        const int k = view.kPlusFacing ? v : (n - 1) - v;
+        for (int w = -1; w <= n; ++w) {
+          const int i = view.iPlusFacing ? w : (n - 1) - w;
+          const bool inside = i >= 0 && i < n && j >= 0 && j < n && k >= 0 && k < n;
+          COLORREF fill = 0;
+          int on = 0;
+          if (inside) {
+            const CubeCell& cell = s.Cell(i, j, k);
+            if (cell.layer != pass) continue;
+            fill = cell.color;
+            on = cell.on;
+          } else if (pass == 0 && MarkerAt(i, j, k, n, s.m_corners, &fill)) {
+            on = 3;
+          }
+          if (on != 2 && on != 3) continue;
+          const double x = ox + i * s.m_stepX[0] + j * s.m_stepX[1] + k * s.m_stepX[2];
+          const double y = oy + i * s.m_stepY[0] + j * s.m_stepY[1];
+          RecordedPlace r;
+          r.solid = on == 3;
+          r.fill = ToQColor(fill);
+          r.line = line;
+          for (int p = 0; p < 11; ++p)
+            r.points[p] = QPoint(TruncToInt(x + s.m_outline[p].x), TruncToInt(y + s.m_outline[p].y));
+          out.places.push_back(r);
+        }
       }
     }
+    ox += s.m_sliceOffset.x;
+    oy += s.m_sliceOffset.y;
   }
-  return cubes;
+  return out;
 }
 
-void BM_FrameQPainter(benchmark::State& state) {
-  const std::vector<RecordedCube> cubes = RecordFrame();
-  QImage image(kWidth, kHeight, QImage::Format_RGB32);
-  const QColor white(255, 255, 255);
+// The frame as a straightforward QPainter program would draw it: per place a brush and a
+// black border for the silhouette, then a cosmetic pen for the outline. Its allocations are
+// shown for comparison; Qt makes them, not the program.
+void QPainterFrame(benchmark::State& state, const SceneCase* c) {
+  const RecordedFrame frame = RecordFrame(*c);
+  QImage image(kFrameWidth, kFrameHeight, QImage::Format_RGB32);
+  const QColor black(0, 0, 0);
+  std::int64_t allocations = 0;
   for (auto _ : state) {
+    const std::int64_t before = ThreadAllocations();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillRect(0, 0, kWidth, kHeight, QColor(0, 0, 0));
-    for (const RecordedCube& c : cubes) {
-      p.setBrush(QBrush(c.fill));
-      p.setPen(QPen(QColor(0, 0, 0), 0));
-      p.drawPolygon(c.points, 7, Qt::OddEvenFill);
-      p.setPen(QPen(white, 0));
-      p.drawPolyline(c.points, 11);
+    p.fillRect(0, 0, kFrameWidth, kFrameHeight, frame.background);
+    for (const RecordedPlace& place : frame.places) {
+      if (place.solid) {
+        p.setBrush(QBrush(place.fill));
+        p.setPen(QPen(black, 0));
+        p.drawPolygon(place.points, 7, Qt::OddEvenFill);
+      }
+      p.setPen(QPen(place.line, 0));
+      p.drawPolyline(place.points, 11);
     }
     p.end();
     benchmark::DoNotOptimize(image.constBits());
+    allocations += ThreadAllocations() - before;
   }
-  state.counters["cubes"] = static_cast<double>(cubes.size());
+  state.counters["allocs"] = PerIteration(allocations);
+  state.counters["places"] = static_cast<double>(frame.places.size());
 }
-BENCHMARK(BM_FrameQPainter)->Unit(benchmark::kMicrosecond)->MinTime(0.2)->Repetitions(15)
-    ->ReportAggregatesOnly(true);
 #endif
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  {
-    // The frame path on its own: frames after the first allocate nothing.
-    FrameScene f;
-    f.Frame();
-    const long before = g_allocations.load();
-    for (int n = 0; n < 1000; ++n) f.Frame();
-    std::printf("heap allocations in 1000 frames: %ld\n", g_allocations.load() - before);
+void RegisterFrameBenchmarks() {
+  for (const SceneCase& c : kScenes) {
+    const std::string base = std::string("frame/") + c.name + "/";
+    StandardRuns(benchmark::RegisterBenchmark((base + "our_raster").c_str(), OurRaster, &c));
+#ifdef CUBILON_BENCH_QPAINTER
+    StandardRuns(benchmark::RegisterBenchmark((base + "qpainter").c_str(), QPainterFrame, &c));
+#endif
+    StandardRuns(benchmark::RegisterBenchmark((base + "clear").c_str(), ClearBitmap, &c));
   }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
 }

@@ -2,6 +2,7 @@
 // and every operation on them. Plain C++ over our own window layer; no toolkit in here.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 
 #include "platform/gdi.h"
@@ -203,4 +204,10 @@ class CCubes {
 // Brings an angle or phase into [0, 2 pi) with the program's pi; non-finite values become 0.
 double WrapAngle(double value);
 // Saturating double -> int: NaN 0, out-of-range values clamp, others truncate toward zero.
-int TruncToInt(double value);
+// Inline: every cube drawn converts 26 screen coordinates with it.
+inline int TruncToInt(double value) {
+  if (value != value) return 0;
+  if (value <= -2147483649.0) return INT_MIN;
+  if (value >= 2147483648.0) return INT_MAX;
+  return static_cast<int>(value);
+}

@@ -3,14 +3,6 @@
 
 #include "scene/cubes.h"
 
-// Defined here, next to its hot use in DrawPlace, so that it can be inlined there.
-int TruncToInt(double value) {
-  if (value != value) return 0;
-  if (value <= -2147483649.0) return INT_MIN;
-  if (value >= 2147483648.0) return INT_MAX;
-  return static_cast<int>(value);
-}
-
 namespace {
 
 // The marker standing at ring place (i, j, k), if its bit is set: black at the origin corner,

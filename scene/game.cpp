@@ -1,4 +1,5 @@
 // The k-in-a-row game: new games, moves, the line search and the result.
+#include <array>
 #include <cstdio>
 #include <cstring>
 
@@ -9,10 +10,32 @@ int g_gameOver = 0;
 namespace {
 
 // Each straight line of the lattice once: the sense whose first non-zero step is +1.
-const int kDirections[13][3] = {
+constexpr int kDirections[13][3] = {
     {1, 0, 0},  {0, 1, 0},  {0, 0, 1},   {1, 1, 0},  {1, -1, 0}, {1, 0, 1},  {1, 0, -1},
     {0, 1, 1},  {0, 1, -1}, {1, 1, 1},   {1, 1, -1}, {1, -1, 1}, {1, -1, -1},
 };
+
+// Per direction: the storage offset of one step, and the room bits it needs at a start place
+// (bit axis for a +1 step on that axis, bit axis + 3 for a -1 step).
+constexpr int Offset(const int (&d)[3]) { return d[0] * 36 + d[1] * 6 + d[2]; }
+constexpr unsigned Needs(const int (&d)[3]) {
+  unsigned m = 0;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (d[axis] > 0) m |= 1u << axis;
+    if (d[axis] < 0) m |= 1u << (axis + 3);
+  }
+  return m;
+}
+struct Step {
+  int offset;
+  unsigned needs;
+};
+constexpr std::array<Step, 13> MakeSteps() {
+  std::array<Step, 13> steps{};
+  for (int d = 0; d < 13; ++d) steps[d] = Step{Offset(kDirections[d]), Needs(kDirections[d])};
+  return steps;
+}
+constexpr std::array<Step, 13> kSteps = MakeSteps();
 
 const char* const kPlayerName[2] = {"Black", "White"};
 const COLORREF kPlayerColor[2] = {0x000000, 0xFFFFFF};
@@ -52,30 +75,36 @@ int CCubes::GameStep(int mode, int i, int j, int k) {
   if (wanted > 7) wanted = 7;
   const int len = static_cast<int>(wanted);
 
+  // A direction is open at a start place when its line of len places stays inside the lattice:
+  // on every axis it steps +1 the start is at most n - len, on every axis it steps -1 at least
+  // len - 1. The six per-axis conditions are worked out once per start place as bits, so each
+  // direction is tested with one mask comparison.
   bool decided = false;
   for (int a = 0; a < n && !decided; ++a)
     for (int b = 0; b < n && !decided; ++b)
       for (int c = 0; c < n && !decided; ++c) {
-        const CubeCell& start = Cell(a, b, c);
+        const int startIndex = a * 36 + b * 6 + c;
+        const CubeCell& start = m_cells[startIndex];
         if (start.on != 3) continue;
         const int at[3] = {a, b, c};
-        int count[13];
-        for (int d = 0; d < 13; ++d) {
-          count[d] = 0;
-          for (int axis = 0; axis < 3; ++axis) {
-            const int step = kDirections[d][axis];
-            if ((step > 0 && at[axis] > n - len) || (step < 0 && at[axis] < len - 1)) count[d] = -1;
-          }
+        unsigned room = 0;
+        for (int axis = 0; axis < 3; ++axis) {
+          if (at[axis] <= n - len) room |= 1u << axis;          // room for +1 steps
+          if (at[axis] >= len - 1) room |= 1u << (axis + 3);    // room for -1 steps
         }
-        for (int s = 1; s < len; ++s)
-          for (int d = 0; d < 13; ++d) {
-            if (count[d] < 0) continue;
-            const CubeCell& next = Cell(a + s * kDirections[d][0], b + s * kDirections[d][1],
-                                        c + s * kDirections[d][2]);
-            if (next.on == 3 && next.color == start.color) ++count[d];
+        for (int d = 0; d < 13 && !decided; ++d) {
+          if ((room & kSteps[d].needs) != kSteps[d].needs) continue;
+          // All len - 1 following places must match the start's colour; the first mismatch
+          // settles this direction.
+          int place = startIndex;
+          int s = 1;
+          for (; s < len; ++s) {
+            place += kSteps[d].offset;
+            const CubeCell& next = m_cells[place];
+            if (next.on != 3 || next.color != start.color) break;
           }
-        for (int d = 0; d < 13; ++d)
-          if (count[d] == len - 1) decided = true;
+          decided = (s == len);
+        }
       }
 
   if (!decided) {

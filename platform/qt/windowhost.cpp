@@ -76,7 +76,9 @@ CWindowHost::~CWindowHost() {
 
 void CWindowHost::PictureChanged(Window* window, void* context) {
   (void)window;
-  static_cast<CWindowHost*>(context)->update();
+  // Only the contents change with a new picture; the frame around them stays as it is.
+  CWindowHost* host = static_cast<CWindowHost*>(context);
+  host->update(host->contentsRect());
 }
 
 void CWindowHost::SyncClientSize() {
@@ -98,9 +100,10 @@ void CWindowHost::resizeEvent(QResizeEvent* event) {
 }
 
 void CWindowHost::paintEvent(QPaintEvent* event) {
-  QFrame::paintEvent(event);  // the frame around the contents
-  QPainter painter(this);
   const QRect contents = contentsRect();
+  // A new picture repaints the contents alone; the frame is drawn when it is exposed.
+  if (!contents.contains(event->rect())) QFrame::paintEvent(event);
+  QPainter painter(this);
   painter.setClipRect(contents);
   if (m_window == nullptr || m_window->pixels.empty()) {
     painter.fillRect(contents, palette().color(QPalette::Base));
