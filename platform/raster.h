@@ -1,0 +1,28 @@
+// The raster behind the drawing calls: exact, clipped spans, lines and even-odd polygons in
+// 0xFFRRGGBB pixels. Internal to platform/; the scene draws through gdi.h.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/win.h"
+
+namespace raster {
+
+// Polygons with more points are refused: the edge list is a fixed local array.
+constexpr int kMaxPolygonPoints = 256;
+
+// A block of pixels, row by row; a target with no pixels draws nothing.
+struct Target {
+  std::uint32_t* pixels;
+  int width;
+  int height;
+};
+
+// Fills [left, right) x [top, bottom), clipped to the target.
+void FillSpans(const Target& t, int left, int top, int right, int bottom, std::uint32_t pixel);
+// Steps the line from (x0, y0) toward (x1, y1), painting every point but the last.
+void StepLine(const Target& t, int x0, int y0, int x1, int y1, std::uint32_t pixel);
+// Fills the pixels whose centres lie inside the polygon by the even-odd rule.
+void FillPolygon(const Target& t, const POINT* points, int count, std::uint32_t pixel);
+
+}  // namespace raster
