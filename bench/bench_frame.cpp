@@ -145,24 +145,6 @@ struct RecordedFrame {
 
 QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
-// The corner markers a frame draws in the ring around the lattice: place, bit, colour.
-bool MarkerAt(int i, int j, int k, int n, int corners, COLORREF* color) {
-  struct Marker {
-    int i, j, k, bit;
-    COLORREF color;
-  };
-  const Marker markers[5] = {
-      {-1, -1, -1, 8, 0x000000}, {n, -1, -1, 1, 0x0000FF}, {-1, n, -1, 2, 0x00FF00},
-      {-1, -1, n, 4, 0xFF0000},  {n, n, n, 16, 0xFFFFFF},
-  };
-  for (const Marker& m : markers)
-    if (m.i == i && m.j == j && m.k == k && (corners & m.bit) != 0) {
-      *color = m.color;
-      return true;
-    }
-  return false;
-}
-
 // The points and colours of the first frame of a scene, found by running its projection and
 // walking the lattice and its ring in the scene's drawing order, both passes.
 RecordedFrame RecordFrame(const SceneCase& c) {
@@ -191,7 +173,7 @@ RecordedFrame RecordFrame(const SceneCase& c) {
             if (cell.layer != pass) continue;
             fill = cell.color;
             on = cell.on;
-          } else if (pass == 0 && MarkerAt(i, j, k, n, s.m_corners, &fill)) {
+          } else if (pass == 0 && CornerMarkerAt(i, j, k, n, s.m_corners, &fill)) {
             on = 3;
           }
           if (on != 2 && on != 3) continue;

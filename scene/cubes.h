@@ -201,6 +201,10 @@ class CCubes {
   void ReleaseSurface();  // frees the back buffer and the own popup; run by destruction
 };
 
+// The corner marker standing at ring place (i, j, k) of an N-lattice, if its bit is set in
+// corners: its colour goes to *color.
+bool CornerMarkerAt(int i, int j, int k, int n, int corners, COLORREF* color);
+
 // Brings an angle or phase into [0, 2 pi) with the program's pi; non-finite values become 0.
 double WrapAngle(double value);
 // Saturating double -> int: NaN 0, out-of-range values clamp, others truncate toward zero.

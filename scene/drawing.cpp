@@ -3,11 +3,9 @@
 
 #include "scene/cubes.h"
 
-namespace {
-
 // The marker standing at ring place (i, j, k), if its bit is set: black at the origin corner,
 // red, green and blue beyond the ends of the i, j and k axes, white at the far corner.
-bool MarkerAt(int i, int j, int k, int n, int corners, COLORREF* color) {
+bool CornerMarkerAt(int i, int j, int k, int n, int corners, COLORREF* color) {
   struct Marker {
     int i, j, k, bit;
     COLORREF color;
@@ -25,8 +23,6 @@ bool MarkerAt(int i, int j, int k, int n, int corners, COLORREF* color) {
   }
   return false;
 }
-
-}  // namespace
 
 void CCubes::DrawFrame(FrameState& frame) {
   BeginSurfaceFrame();
@@ -60,7 +56,7 @@ void CCubes::DrawFrame(FrameState& frame) {
             PickTest(frame, i, j, k);
           } else if (pass == 0 && m_corners != 0) {
             COLORREF color;
-            if (MarkerAt(i, j, k, n, m_corners, &color))
+            if (CornerMarkerAt(i, j, k, n, m_corners, &color))
               DrawPlace(i, j, k, frame.originX, frame.originY, color, 3);
           }
         }
