@@ -6,13 +6,10 @@
 #include <cstring>
 #include <vector>
 
+#include "fuzz/fuzz_support.h"
 #include "scene/cubes.h"
 
 namespace {
-
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
 
 bool AngleInRange(double v) { return std::isfinite(v) && v >= 0.0 && v < 2.0 * g_pi; }
 

@@ -4,65 +4,24 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "fuzz/fuzz_support.h"
 #include "scene/cubes.h"
+#include "tests/unit/redraw_scene.h"
 
 namespace {
-
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
-
-// Renders like the program does after an input event that asked for a redraw: two frames.
-class FuzzScene : public CCubes {
- public:
-  int frames = 0;
-  int OnChange(int level, unsigned message) override {
-    (void)message;
-    if (m_dirty) {
-      Frame();
-      Frame();
-    }
-    m_dirty = 0;
-    return level;
-  }
-  void Frame() {
-    RenderFrame(1);
-    ++frames;
-  }
-};
-
-int TakenPlaces(const CCubes& s) {
-  int n = 0;
-  for (int i = 0; i < s.m_n; ++i)
-    for (int j = 0; j < s.m_n; ++j)
-      for (int k = 0; k < s.m_n; ++k)
-        if (s.m_cells[i * 36 + j * 6 + k].on == 3) ++n;
-  return n;
-}
 
 const UINT kMessages[] = {WM_DESTROY,      WM_PAINT,       WM_KEYDOWN,     WM_CHAR,
                           WM_MOUSEMOVE,    WM_LBUTTONDOWN, WM_LBUTTONUP,   WM_LBUTTONDBLCLK,
                           WM_RBUTTONDOWN,  WM_RBUTTONUP,   WM_RBUTTONDBLCLK, WM_KEYUP};
 const WPARAM kKeys[] = {VK_BACK, VK_RETURN, VK_END, VK_HOME, VK_DELETE, 'A', 0};
 
-struct Reader {
-  const std::uint8_t* p;
-  std::size_t left;
-  std::uint8_t Byte() {
-    if (!left) return 0;
-    --left;
-    return *p++;
-  }
-  std::uint32_t Word() { return Byte() | (Byte() << 8) | (Byte() << 16) | (static_cast<std::uint32_t>(Byte()) << 24); }
-};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static HWND window = CreateHostWindow("fuzz", 120, 100);
-  static FuzzScene* s = nullptr;
+  static RedrawScene* s = nullptr;
   if (!s) {
-    s = new FuzzScene;
+    s = new RedrawScene;
     s->Create(0, 0, 120, 100, window);
   }
   Reader in{data, size};

@@ -3,34 +3,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "fuzz/fuzz_support.h"
 #include "platform/gdi.h"
-
-namespace {
-
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
-
-struct Reader {
-  const std::uint8_t* p;
-  std::size_t left;
-  std::uint8_t Byte() {
-    if (!left) return 0;
-    --left;
-    return *p++;
-  }
-  int Coord() {
-    // Mostly near the bitmap, sometimes anywhere in the int range.
-    const std::uint8_t sel = Byte();
-    if (sel & 0x80) {
-      std::uint32_t v = Byte() | (Byte() << 8) | (Byte() << 16) | (static_cast<std::uint32_t>(Byte()) << 24);
-      return static_cast<int>(v);
-    }
-    return static_cast<int>(Byte()) - 64;
-  }
-};
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const int objectsBefore = GdiLiveObjects();

@@ -12,27 +12,9 @@
 
 #include "platform/gdi.h"
 #include "scene/cubes.h"
+#include "tests/unit/redraw_scene.h"
 
 namespace {
-
-// Renders like the program after an input event that asked for a redraw: two frames at once.
-class SoakScene : public CCubes {
- public:
-  long frames = 0;
-  int OnChange(int level, unsigned message) override {
-    (void)message;
-    if (m_dirty) {
-      Frame();
-      Frame();
-    }
-    m_dirty = 0;
-    return level;
-  }
-  void Frame() {
-    RenderFrame(1);
-    ++frames;
-  }
-};
 
 long ResidentKiB() {
   std::FILE* f = std::fopen("/proc/self/status", "r");
@@ -59,22 +41,13 @@ POINT CubeCentre(const CCubes& s, int i, int j, int k) {
   return POINT{static_cast<int>(cx), static_cast<int>(cy)};
 }
 
-int TakenPlaces(const CCubes& s) {
-  int n = 0;
-  for (int i = 0; i < s.m_n; ++i)
-    for (int j = 0; j < s.m_n; ++j)
-      for (int k = 0; k < s.m_n; ++k)
-        if (s.m_cells[i * 36 + j * 6 + k].on == 3) ++n;
-  return n;
-}
-
-void Press(SoakScene& s, HWND w, UINT down, UINT up, WPARAM flags, POINT from, POINT to) {
+void Press(RedrawScene& s, HWND w, UINT down, UINT up, WPARAM flags, POINT from, POINT to) {
   s.HandleInput(w, down, flags, MAKELPARAM(from.x, from.y));
   s.HandleInput(w, WM_MOUSEMOVE, flags, MAKELPARAM(to.x, to.y));
   s.HandleInput(w, up, 0, MAKELPARAM(to.x, to.y));
 }
 
-void Type(SoakScene& s, HWND w, const char* text) {
+void Type(RedrawScene& s, HWND w, const char* text) {
   for (const char* p = text; *p; ++p) s.HandleInput(w, WM_CHAR, static_cast<unsigned char>(*p), 0);
   s.HandleInput(w, WM_KEYDOWN, VK_RETURN, 0);
 }
@@ -115,7 +88,7 @@ TEST(Soak, LongMixedRunLeaksNothingAndKeepsInvariants) {
   const long rssStart = ResidentKiB();
   {
     HWND w = CreateHostWindow("soak", 200, 210);
-    SoakScene s;
+    RedrawScene s;
     ASSERT_EQ(s.Create(0, 0, 200, 210, w), 1);
     long cycle = 0;
     while (s.frames < target) {
