@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "shell/cubeview.h"
+#include "res/strings.h"
 #include "shell/mainframe.h"
 
 // A main frame built and shown as the program does it, with the heartbeat stopped so that
@@ -76,20 +77,3 @@ class FrameTest : public ::testing::Test {
   std::unique_ptr<CMainFrame> m_frame;
 };
 
-// Toolbar command ids.
-enum : unsigned {
-  kBackground = 32771,
-  kForeground = 32772,
-  kRelativeSize = 32773,
-  kAbsoluteSize = 32775,
-  kGameOn = 32776,
-  kLineLength = 32777,
-  kNumberOfCubes = 32780,
-  kThreeD = 32781,
-  kHelp = 32783,
-  kMessage = 32784,
-  kOpenNet = 32785,
-  kPlayerBlack = 32787,
-  kPlayerWhite = 32788,
-  kLoseToWin = 32789,
-};

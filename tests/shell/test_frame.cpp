@@ -64,22 +64,22 @@ TEST_F(FrameTest, ToolbarItemsInOrder) {
     bool visible;
   };
   const Item want[16] = {
-      {kBackground, "Background color", true},
-      {kForeground, "Foreground (line) color", true},
-      {kRelativeSize, "Cube relative size", true},
-      {kAbsoluteSize, "Cubes absolute size", true},
+      {ID_BACKGROUND_COLOR, "Background color", true},
+      {ID_FOREGROUND_COLOR, "Foreground (line) color", true},
+      {ID_CUBE_RELATIVE_SIZE, "Cube relative size", true},
+      {ID_CUBES_ABSOLUTE_SIZE, "Cubes absolute size", true},
       {0, nullptr, true},
-      {kGameOn, "Game on", true},
-      {kLineLength, "Adjust winning line length", true},
-      {kNumberOfCubes, "Number of cubes", true},
-      {kThreeD, "3 dimensions game", true},
-      {kLoseToWin, "Lose to win", true},
+      {ID_GAME_ON, "Game on", true},
+      {ID_ADJUST_LINE_LENGTH, "Adjust winning line length", true},
+      {ID_NUMBER_OF_CUBES, "Number of cubes", true},
+      {ID_THREE_DIMENSIONS, "3 dimensions game", true},
+      {ID_LOSE_TO_WIN, "Lose to win", true},
       {0, nullptr, true},
-      {kOpenNet, "Open net", false},
-      {kMessage, "Message (max 15 char)", false},
-      {kPlayerBlack, "Player is black", false},
-      {kPlayerWhite, "Player is white", false},
-      {kHelp, "Help", false},
+      {ID_OPEN_NET, "Open net", false},
+      {ID_MESSAGE, "Message (max 15 char)", false},
+      {ID_PLAYER_BLACK, "Player is black", false},
+      {ID_PLAYER_WHITE, "Player is white", false},
+      {ID_HELP, "Help", false},
   };
   const QList<QAction*> actions = frame().m_wndToolBar->actions();
   ASSERT_EQ(actions.size(), 16);
@@ -127,11 +127,11 @@ TEST(FrameStart, FirstFrameBeforeShowAndButtonStatesAfterFocus) {
       if (!a->isSeparator() && a->data().toUInt() == id) return a->isChecked();
     return false;
   };
-  EXPECT_TRUE(checked(kNumberOfCubes));
-  EXPECT_TRUE(checked(kRelativeSize));
+  EXPECT_TRUE(checked(ID_NUMBER_OF_CUBES));
+  EXPECT_TRUE(checked(ID_CUBE_RELATIVE_SIZE));
   frame.OnSetFocus();
-  EXPECT_FALSE(checked(kNumberOfCubes));
-  EXPECT_FALSE(checked(kRelativeSize));
+  EXPECT_FALSE(checked(ID_NUMBER_OF_CUBES));
+  EXPECT_FALSE(checked(ID_CUBE_RELATIVE_SIZE));
 }
 
 TEST(FrameStart, ApplicationShowsTheFrameAndClosingDeletesIt) {

@@ -9,7 +9,7 @@
 namespace {
 
 TEST_F(FrameTest, GamePlayedByClicksUntilWhiteWins) {
-  Click(kGameOn);
+  Click(ID_GAME_ON);
   ASSERT_EQ(scene().m_still, 1);
   // White takes the row j = 0 of the front layer, Black the row below it.
   const int moves[5][2] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}};
@@ -81,13 +81,13 @@ TEST_F(FrameTest, TypedCommandsRunOnEnterOnce) {
 
   // Clicks on the toolbar never reach the scene's pointer state.
   scene().m_still = 1;
-  QTest::mousePress(Button(kLoseToWin), Qt::LeftButton);
+  QTest::mousePress(Button(ID_LOSE_TO_WIN), Qt::LeftButton);
   EXPECT_EQ(scene().m_drag, 0);
-  QTest::mouseRelease(Button(kLoseToWin), Qt::LeftButton);
+  QTest::mouseRelease(Button(ID_LOSE_TO_WIN), Qt::LeftButton);
 }
 
 TEST_F(FrameTest, InGameTypingIsDiscarded) {
-  Click(kGameOn);
+  Click(ID_GAME_ON);
   QTest::keyClicks(&view(), "ng0");
   QTest::keyClick(&view(), Qt::Key_Return);
   EXPECT_EQ(scene().m_gameOn, 1);

@@ -23,20 +23,20 @@ struct CycleCase {
 
 TEST_F(FrameTest, EachButtonStepsItsCycleAndShowsItsState) {
   const CycleCase cases[] = {
-      {"background", kBackground, [](CMainFrame& f) { return f.m_bgIndex[0]; },
+      {"background", ID_BACKGROUND_COLOR, [](CMainFrame& f) { return f.m_bgIndex[0]; },
        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0}, 0},
-      {"foreground", kForeground, [](CMainFrame& f) { return f.m_fgIndex[0]; },
+      {"foreground", ID_FOREGROUND_COLOR, [](CMainFrame& f) { return f.m_fgIndex[0]; },
        {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0, 1}, 1},
-      {"relative size", kRelativeSize, [](CMainFrame& f) { return f.m_cubes.m_relSize[0]; },
+      {"relative size", ID_CUBE_RELATIVE_SIZE, [](CMainFrame& f) { return f.m_cubes.m_relSize[0]; },
        {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 9},
-      {"absolute size", kAbsoluteSize, [](CMainFrame& f) { return f.m_absSize; },
+      {"absolute size", ID_CUBES_ABSOLUTE_SIZE, [](CMainFrame& f) { return f.m_absSize; },
        {1, 2, 3, 4, -4, -3, -2, -1, 0}, 0},
-      {"line length", kLineLength, [](CMainFrame& f) { return f.m_cubes.m_lineAdjust; },
+      {"line length", ID_ADJUST_LINE_LENGTH, [](CMainFrame& f) { return f.m_cubes.m_lineAdjust; },
        {1, 2, 3, 4, 0}, 0},
-      {"number of cubes", kNumberOfCubes, [](CMainFrame& f) { return f.m_cubes.m_n; },
+      {"number of cubes", ID_NUMBER_OF_CUBES, [](CMainFrame& f) { return f.m_cubes.m_n; },
        {2, 3, 4, 5, 6}, 6},
-      {"three dimensions", kThreeD, [](CMainFrame& f) { return f.m_cubes.m_threeD; }, {1, 0}, 0},
-      {"lose to win", kLoseToWin, [](CMainFrame& f) { return f.m_cubes.m_loseToWin; }, {1, 0},
+      {"three dimensions", ID_THREE_DIMENSIONS, [](CMainFrame& f) { return f.m_cubes.m_threeD; }, {1, 0}, 0},
+      {"lose to win", ID_LOSE_TO_WIN, [](CMainFrame& f) { return f.m_cubes.m_loseToWin; }, {1, 0},
        0},
   };
   for (const CycleCase& c : cases) {
@@ -55,39 +55,39 @@ TEST_F(FrameTest, EachButtonStepsItsCycleAndShowsItsState) {
 
 TEST_F(FrameTest, ButtonEffectsOnTheScene) {
   // Colours follow the cycle; only entry 0 changes.
-  Click(kBackground);
+  Click(ID_BACKGROUND_COLOR);
   EXPECT_EQ(scene().m_bg[0], 0xFFFFFFu);
   EXPECT_EQ(scene().m_bg[1], 0x000000u);
-  Click(kForeground);
+  Click(ID_FOREGROUND_COLOR);
   EXPECT_EQ(scene().m_fg[0], CycleColor(2));
   EXPECT_EQ(scene().m_fg[1], 0xFFFFFFu);
 
   // The zoom follows the size step at every refresh.
   const double zooms[] = {1.2, 1.4, 1.6, 1.8, 0.2, 0.4, 0.6, 0.8, 1.0};
   for (double z : zooms) {
-    Click(kAbsoluteSize);
+    Click(ID_CUBES_ABSOLUTE_SIZE);
     EXPECT_NEAR(scene().m_zoom[0], z, 1e-12);
   }
 
   // The first Number of cubes turns the lattice into wire frames.
-  Click(kNumberOfCubes);
+  Click(ID_NUMBER_OF_CUBES);
   EXPECT_EQ(scene().m_n, 2);
   EXPECT_EQ(scene().Cell(0, 0, 0).on, 2);
   EXPECT_EQ(scene().Cell(1, 1, 1).on, 2);
 
   // 3 dimensions on sets both angles to 45 degrees; off leaves them.
   scene().m_da = scene().m_db = 0.0;  // no animation between the command and the check
-  Click(kThreeD);
+  Click(ID_THREE_DIMENSIONS);
   EXPECT_DOUBLE_EQ(scene().m_fa, 45 * g_degToRad);
   EXPECT_DOUBLE_EQ(scene().m_fb, 45 * g_degToRad);
   scene().m_fa = 0.5;
-  Click(kThreeD);
+  Click(ID_THREE_DIMENSIONS);
   EXPECT_EQ(scene().m_threeD, 0);
   EXPECT_DOUBLE_EQ(scene().m_fa, 0.5);
 }
 
 TEST_F(FrameTest, FirstGameOn) {
-  Click(kGameOn);
+  Click(ID_GAME_ON);
   for (int n = 0; n < 4; ++n) {
     EXPECT_EQ(scene().m_bg[n], 0x999999u) << n;
     EXPECT_EQ(scene().m_fg[n], 0x0000FFu) << n;  // red
@@ -101,17 +101,17 @@ TEST_F(FrameTest, FirstGameOn) {
   EXPECT_NE(scene().m_corners & 16, 0);  // White to move
   EXPECT_EQ(scene().Cell(1, 1, 1).on, 2);
   EXPECT_EQ(Status(), QString("3 in a row to win "));
-  for (unsigned id : {kBackground, kForeground, kGameOn, kNumberOfCubes})
+  for (unsigned id : {ID_BACKGROUND_COLOR, ID_FOREGROUND_COLOR, ID_GAME_ON, ID_NUMBER_OF_CUBES})
     EXPECT_TRUE(Button(id)->isChecked()) << id;
-  for (unsigned id : {kRelativeSize, kAbsoluteSize, kLineLength, kThreeD, kLoseToWin})
+  for (unsigned id : {ID_CUBE_RELATIVE_SIZE, ID_CUBES_ABSOLUTE_SIZE, ID_ADJUST_LINE_LENGTH, ID_THREE_DIMENSIONS, ID_LOSE_TO_WIN})
     EXPECT_FALSE(Button(id)->isChecked()) << id;
   // The background the view shows is the grey one.
   EXPECT_EQ(Pixel(1, 1), 0xFF999999u);
 
   // A later Game on keeps the settings and stops a blink.
-  Click(kNumberOfCubes);
+  Click(ID_NUMBER_OF_CUBES);
   scene().m_blink = 40;
-  Click(kGameOn);
+  Click(ID_GAME_ON);
   EXPECT_EQ(scene().m_n, 4);
   EXPECT_EQ(scene().m_blink, 0);
   EXPECT_EQ(scene().m_bg[0], 0x999999u);
