@@ -79,6 +79,17 @@ void PrepareStillView(CMainFrame& f) {
   QCoreApplication::processEvents();
 }
 
+// The frame in the still view, or null (the benchmark then reports why) when it cannot be built.
+CMainFrame* StillFrame(benchmark::State& state) {
+  CMainFrame* f = Frame();
+  if (f == nullptr) {
+    state.SkipWithError("the main frame could not be built");
+    return nullptr;
+  }
+  PrepareStillView(*f);
+  return f;
+}
+
 std::string SizeLabel(const CCubes& s) {
   return "view " + std::to_string(s.m_width) + " x " + std::to_string(s.m_height);
 }
@@ -90,12 +101,8 @@ const int kBackgroundY = 3;
 // Left press and release on the background, one event per iteration, as the view hands them
 // to the scene. Each asks for a redraw: two frames and a refresh of the status text.
 void PressReleaseScene(benchmark::State& state) {
-  CMainFrame* f = Frame();
-  if (f == nullptr) {
-    state.SkipWithError("the main frame could not be built");
-    return;
-  }
-  PrepareStillView(*f);
+  CMainFrame* f = StillFrame(state);
+  if (f == nullptr) return;
   CFrameCubes& s = f->m_cubes;
   HWND record = f->m_wndView->hostedWindow();
   const LPARAM at = MAKELPARAM(kBackgroundX, kBackgroundY);
@@ -127,12 +134,8 @@ void PressReleaseScene(benchmark::State& state) {
 // A right press on a cube marks its slice; each iteration is one move of the pull, between two
 // points, as the view hands it to the scene.
 void RightDragMoveScene(benchmark::State& state) {
-  CMainFrame* f = Frame();
-  if (f == nullptr) {
-    state.SkipWithError("the main frame could not be built");
-    return;
-  }
-  PrepareStillView(*f);
+  CMainFrame* f = StillFrame(state);
+  if (f == nullptr) return;
   CFrameCubes& s = f->m_cubes;
   HWND record = f->m_wndView->hostedWindow();
   const int cx = s.m_width / 2, cy = s.m_height / 2;
@@ -168,12 +171,8 @@ void RightDragMoveScene(benchmark::State& state) {
 // manager's region copies, the two painters of the view's paint event with their states, the
 // pens and brushes of the sunken frame, the clip, the flush of the backing store).
 void PressReleaseQtEventAndPaint(benchmark::State& state) {
-  CMainFrame* f = Frame();
-  if (f == nullptr) {
-    state.SkipWithError("the main frame could not be built");
-    return;
-  }
-  PrepareStillView(*f);
+  CMainFrame* f = StillFrame(state);
+  if (f == nullptr) return;
   CCubeView* view = f->m_wndView;
   HWND record = view->hostedWindow();
   const QPointF local = QPointF(view->contentsRect().topLeft()) + QPointF(kBackgroundX, kBackgroundY);
