@@ -60,6 +60,9 @@ int CCubes::HandleInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
           m_input[sizeof m_input - 1] = '\0';  // the line is read up to its end, never past it
           DoCommand(m_input);
           clearInput();
+          // The view hands over no carriage return after the key, so the key itself asks for
+          // the redraw that shows the command's result at once.
+          level = 1;
           break;
         case VK_HOME:
           if (m_gameOn == 1) GameStep(0, 0, 0, 0);

@@ -133,6 +133,33 @@ CCommandLine ParseCommandLine(const QStringList& arguments) {
   return line;
 }
 
+QString Printable(const QString& text) {
+  QString shown;
+  shown.reserve(text.size());
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    if (u >= 32 && u != 127 && (u < 128 || u >= 160)) {
+      shown += c;
+      continue;
+    }
+    switch (u) {
+      case '\n':
+        shown += "\\n";
+        break;
+      case '\r':
+        shown += "\\r";
+        break;
+      case '\t':
+        shown += "\\t";
+        break;
+      default:
+        shown += QString("\\x%1").arg(static_cast<unsigned>(u), 2, 16, QChar('0'));
+        break;
+    }
+  }
+  return shown;
+}
+
 QString VersionText() { return QString("cubilon %1\n").arg(CUBILON_VERSION); }
 
 QString HelpText() {
@@ -148,5 +175,5 @@ QString HelpText() {
 }
 
 QString BadCommandLineText(const QString& error) {
-  return QString("cubilon: %1\nTry 'cubilon --help'.\n").arg(error);
+  return QString("cubilon: %1\nTry 'cubilon --help'.\n").arg(Printable(error));
 }

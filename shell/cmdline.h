@@ -33,9 +33,14 @@ struct CCommandLine {
 // application object, so it can decide the platform before Qt starts.
 CCommandLine ParseCommandLine(const QStringList& arguments);
 
+// The text with each control character (below 32, 127, and 128 to 159) written as an escape
+// such as \n, \t or \x1b, so that a message quoting it stays on one line and no control
+// sequence from an argument reaches the terminal.
+QString Printable(const QString& text);
+
 // "cubilon 1.0.0" and a line end.
 QString VersionText();
 // The usage summary printed by --help.
 QString HelpText();
-// The two lines printed to stderr for a bad command line.
+// The two lines printed to stderr for a bad command line; error is shown Printable.
 QString BadCommandLineText(const QString& error);

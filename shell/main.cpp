@@ -2,6 +2,7 @@
 // screenshot.
 #include <QApplication>
 #include <QPointer>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -10,6 +11,7 @@
 #include "shell/cmdline.h"
 #include "shell/gameapp.h"
 #include "shell/mainframe.h"
+#include "shell/startup.h"
 
 namespace {
 
@@ -59,7 +61,9 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  BeginWindowSystemStart(ReadWindowSystemRequest(qtArgc, qtArgv.data()));
   QApplication qt(qtArgc, qtArgv.data());
+  EndWindowSystemStart();
   CGameApp app;
   app.m_startCommands = line.m_runTexts;
   if (!app.InitInstance()) {
@@ -72,12 +76,16 @@ int main(int argc, char** argv) {
     return status;
   }
 
+  // A file size limit (ulimit -f) must fail the write with a reason to report, as a full disk
+  // does, instead of killing the program halfway.
+  std::signal(SIGXFSZ, SIG_IGN);
   QString reason;
   const bool saved =
       SaveScreenshot(app.m_pMainWnd.data(), line.m_frames, line.m_screenshotFile, &reason);
   delete app.m_pMainWnd.data();
   if (!saved) {
-    Print(stderr, QString("cubilon: cannot write %1: %2\n").arg(line.m_screenshotFile, reason));
+    Print(stderr, QString("cubilon: cannot write %1: %2\n")
+                      .arg(Printable(line.m_screenshotFile), Printable(reason)));
     return 1;
   }
   return 0;

@@ -199,6 +199,13 @@ TEST_F(Screenshot, UnwritableFile) {
     const rlimit limit{1024, 1024};
     setrlimit(RLIMIT_FSIZE, &limit);
   };
+  const auto tinyUnignored = [] {
+    // The same limit with the signal at its default, as a shell's ulimit -f leaves it: the
+    // program must still report, not be killed.
+    signal(SIGXFSZ, SIG_DFL);
+    const rlimit limit{1024, 1024};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  };
   struct Case {
     QString file;
     std::function<void()> inChild;
@@ -207,6 +214,7 @@ TEST_F(Screenshot, UnwritableFile) {
       {Path("folder"), {}},
       {Path("old.png/shot.png"), {}},
       {Path("old.png"), tiny},
+      {Path("old.png"), tinyUnignored},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file.toStdString());
@@ -258,6 +266,10 @@ TEST(CommandLine, BadOptionsExitWithTwoAndSayWhy) {
       {{"--screenshot", file, "--frames", "99999999999999999999999"},
        range + "'99999999999999999999999'"},
       {{"picture.png"}, "unexpected argument 'picture.png'"},
+      // Control characters of an argument are shown escaped: one line, no terminal codes.
+      {{"--bo\ngus"}, "unknown option '--bo\\ngus'"},
+      {{"\x1b[31mred\t\r"}, "unexpected argument '\\x1b[31mred\\t\\r'"},
+      {{"--screenshot", file, "--frames", "1\x7f\u0085"}, range + "'1\\x7f\\x85'"},
       {{"--run", "ng1", "--", "--help"}, "unexpected argument '--help'"},
   };
   for (const Case& c : cases) {
@@ -270,6 +282,79 @@ TEST(CommandLine, BadOptionsExitWithTwoAndSayWhy) {
     EXPECT_TRUE(o.out.isEmpty());
   }
   EXPECT_FALSE(QFileInfo::exists(file));
+}
+
+// A file name with a line break is shown escaped in the one line of a failed write.
+TEST(CommandLine, UnwritableFileNameIsShownEscaped) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString file = dir.filePath("no\nsuch/shot.png");
+  const Outcome o = RunProgram({"--screenshot", file});
+  EXPECT_EQ(o.code, 1);
+  EXPECT_TRUE(o.err.startsWith("cubilon: cannot write " + dir.path() + "/no\\nsuch/shot.png: "))
+      << o.err.toStdString();
+  EXPECT_EQ(o.err.count('\n'), 1) << o.err.toStdString();
+}
+
+// An X display number with no server behind it, from :190 up.
+QString DeadDisplay() {
+  for (int n = 190;; ++n)
+    if (!QFileInfo::exists(QString("/tmp/.X11-unix/X%1").arg(n)) &&
+        !QFileInfo::exists(QString("/tmp/.X%1-lock").arg(n)))
+      return QString(":%1").arg(n);
+}
+
+// A window system that cannot be started ends with one line naming what was asked for and
+// status 2, the status of no display: no abort, no core, none of Qt's lines.
+TEST(CommandLine, BrokenWindowSystemGivesOneLineAndTwo) {
+  const QString dead = DeadDisplay();
+  const QString plugins = "(available: ";
+  struct Case {
+    const char* name;
+    QStringList args;
+    std::vector<std::pair<const char*, QString>> env;  // an empty value removes the variable
+    QString want;  // the line after "cubilon: ", up to the plugin list
+  } cases[] = {
+      {"dead DISPLAY", {}, {{"DISPLAY", dead}}, "cannot open the display '" + dead + "'"},
+      {"dead -display", {"-display", dead}, {{"DISPLAY", ":0"}},
+       "cannot open the display '" + dead + "'"},
+      {"dead -display=", {"-display=" + dead}, {}, "cannot open the display '" + dead + "'"},
+      {"dead WAYLAND_DISPLAY", {}, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", "wayland-dead"}},
+       "cannot open the display 'wayland-dead'"},
+      {"xcb without DISPLAY", {"-platform", "xcb"}, {{"DISPLAY", ""}},
+       "cannot open a display: DISPLAY is not set"},
+      {"unknown -platform", {"-platform", "nosuch"}, {{"DISPLAY", dead}},
+       "cannot load the window system 'nosuch' " + plugins},
+      {"unknown QT_QPA_PLATFORM", {}, {{"QT_QPA_PLATFORM", "nosuch"}},
+       "cannot load the window system 'nosuch' " + plugins},
+      {"control characters in the name", {"-platform", "no\nsuch\x1b"}, {},
+       "cannot load the window system 'no\\nsuch\\x1b' " + plugins},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+      env.remove(name);
+    env.insert("DISPLAY", dead);
+    for (const auto& [name, value] : c.env) {
+      env.remove(name);
+      if (!value.isEmpty()) env.insert(name, value);
+    }
+    const Outcome o = RunProgram(c.args, env, [] {
+      const rlimit core{RLIM_INFINITY, RLIM_INFINITY};
+      setrlimit(RLIMIT_CORE, &core);
+    });
+    ASSERT_TRUE(o.finished);
+    EXPECT_EQ(o.status, QProcess::NormalExit);
+    EXPECT_EQ(o.code, 2);
+    EXPECT_TRUE(o.err.startsWith("cubilon: " + c.want)) << o.err.toStdString();
+    EXPECT_EQ(o.err.count('\n'), 1) << o.err.toStdString();
+    if (c.want.endsWith(plugins)) {
+      EXPECT_TRUE(o.err.contains("offscreen")) << o.err.toStdString();
+      EXPECT_TRUE(o.err.endsWith(")\n")) << o.err.toStdString();
+    }
+    EXPECT_TRUE(o.out.isEmpty());
+  }
 }
 
 TEST(CommandLine, NoDisplayWithoutScreenshotExitsWithTwo) {

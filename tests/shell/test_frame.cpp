@@ -57,6 +57,18 @@ TEST_F(FrameTest, HeartbeatAnimates) {
   EXPECT_GT(scene().m_fa, angle);
 }
 
+// A typed command shows its result when Enter runs it, not at the next heartbeat.
+TEST_F(FrameTest, TypedCommandShowsAtOnce) {
+  view().setFocus();
+  QTest::keyClicks(&view(), "ns2");
+  const unsigned serial = record()->pictureSerial;
+  const std::vector<std::uint32_t> before = record()->pixels;
+  QTest::keyClick(&view(), Qt::Key_Return);
+  EXPECT_EQ(scene().m_n, 2);
+  EXPECT_GT(record()->pictureSerial, serial);
+  EXPECT_NE(record()->pixels, before);
+}
+
 TEST_F(FrameTest, ToolbarItemsInOrder) {
   struct Item {
     unsigned id;  // 0: separator

@@ -59,7 +59,9 @@ TEST_F(FrameTest, GamePlayedByClicksUntilWhiteWins) {
 }
 
 TEST_F(FrameTest, TypedCommandsRunOnEnterOnce) {
-  // Typing alone renders nothing, so the angle is read exactly as the command set it.
+  // Enter draws the result at once, and a frame turns the lattice by m_da: with no turning
+  // the angle is read exactly as the command set it.
+  scene().m_da = 0;
   QTest::keyClicks(&view(), "fa45");
   QTest::keyClick(&view(), Qt::Key_Return);
   EXPECT_DOUBLE_EQ(scene().m_fa, 45 * g_degToRad);

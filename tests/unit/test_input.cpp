@@ -187,8 +187,9 @@ const std::vector<TypingCase>& TypingCases() {
       {"control characters are stored", 0, {Ch(8), Ch(9)}, "\x08\x09", Zeros(2)},
       {"other keys do nothing", 0, Text("a") + std::vector<Event>{Key(VK_END), Key(65), Key(VK_HOME)},
        "a", Zeros(4)},
+      // The line ran: its result is drawn at once, as a carriage return's is.
       {"enter key runs and empties", 0, Text("ab") + std::vector<Event>{Key(VK_RETURN)}, "",
-       Zeros(3)},
+       {0, 0, 1}},
       {"carriage return runs and empties", 0, Text("ab\r"), "", {0, 0, 1}},
       {"carriage return on an empty line", 0, Text("\r"), "", {1}},
       {"game mode discards typing", 1, Text("fa45"), "", Zeros(4)},

@@ -7,9 +7,10 @@ set -euo pipefail
 program=${1:?usage: run.sh <path-to-cubilon> <build-dir>}
 out=${2:?usage: run.sh <path-to-cubilon> <build-dir>}
 
+# Status 77 tells CTest the test was skipped (SKIP_RETURN_CODE), so a missing package shows.
 if ! command -v Xvfb >/dev/null 2>&1; then
   echo "SKIP: Xvfb is not installed, the window test cannot run"
-  exit 0
+  exit 77
 fi
 for tool in xdotool xwd convert; do
   command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is missing"; exit 1; }
@@ -51,7 +52,8 @@ for _ in $(seq 100); do
 done
 [ -s "$work/display" ] || fail "Xvfb gave no display number"
 export DISPLAY=":$(head -n1 "$work/display")"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+# Without XDG_RUNTIME_DIR, as in a root shell: a normal start still prints nothing.
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_RUNTIME_DIR
 echo "Xvfb on $DISPLAY"
 
 "$program" >"$work/program.log" 2>&1 &
@@ -137,4 +139,5 @@ for n in $(seq 40); do
 done
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended during the game"
 [ "$white" = 1 ] || fail "the background never flashed white after the winning move"
+[ -s "$work/program.log" ] && fail "the program wrote to its output or error stream"
 echo "PASS: the window flashed white after White's winning line"
