@@ -90,8 +90,18 @@ class CCubes {
   void DoCommand(const char* text);
   void DrawGlyph(unsigned char byte);  // the letter command: glyph of byte into the N-lattice
 
-  // Game: mode 0 new game, mode 1 a move at (i, j, k).
+  // Game: mode 0 new game, mode 1 a move at (i, j, k). Returns 1 when the move decided the
+  // game by a line, 2 when it filled the last free place without one (a draw), else 0.
   int GameStep(int mode, int i, int j, int k);
+  // Takes back the last move of the game (a decided game goes on again) or plays again the
+  // move taken back last; 1 when done, 0 when there is none. A board that no longer holds
+  // the moves recorded (the cells were reset by a command) forgets them instead.
+  int UndoMove();
+  int RedoMove();
+  // Whether place (i, j, k) belongs to the line that decided the game.
+  bool OnWinningLine(int i, int j, int k) const;
+  // 0 or 1: which of the two colour entries the flash shows in this frame.
+  int BlinkPhase() const;
 
   // Rendering.
   void RenderFrame(int force);
@@ -177,6 +187,28 @@ class CCubes {
   // The popup window Create made for itself (null when it was handed a window); the scene's
   // destruction destroys it.
   HWND m_ownPopup = nullptr;
+
+  // One move of the game: its place (i * 36 + j * 6 + k), the turn markers and the cell's
+  // colour before it, so that taking it back restores the board and the turn exactly.
+  struct GameMove {
+    int place;
+    int cornersBefore;
+    COLORREF colorBefore;
+  };
+  // The moves of this game in order: [0, m_moveCount) are on the board, the m_redoCount after
+  // them were taken back and can be played again until a new move is made. A new game empties
+  // the list; GameStep, UndoMove and RedoMove write it.
+  GameMove m_moves[216] = {};
+  int m_moveCount = 0;
+  int m_redoCount = 0;
+  char m_resultBefore[16] = {};  // m_result as it was before the deciding move
+  // The line that decided the game, every place of it (it may be longer than the winning
+  // length), as storage indices; m_winLength 0 while no line decides.
+  int m_winLine[6] = {};
+  int m_winLength = 0;
+  // Frames per phase of the winner's flash: 1 changes colour every frame, a calm flash takes
+  // 10 (at most two changes a second). Set by the shell; values below 1 count as 1.
+  int m_blinkPace = 1;
 
   // Values of one RenderFrame call, handed between its steps; they live on that call's stack.
   struct FrameState {

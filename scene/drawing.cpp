@@ -30,7 +30,7 @@ void CCubes::DrawFrame(FrameState& frame) {
   // The background takes the blink phase before the countdown, the lines after it, so while
   // a decided game flashes they swap entries every frame.
   const int slot = m_slot == 1 ? 1 : 0;
-  FillArea(m_bg[slot * 2 + (m_blink & 1)]);
+  FillArea(m_bg[slot * 2 + BlinkPhase()]);
   if (m_blink > 0) --m_blink;
 
   frame.hitFace = -1;
@@ -85,8 +85,31 @@ void CCubes::DrawPlace(int i, int j, int k, double ox, double oy, COLORREF color
   for (int p = 0; p < 11; ++p)
     outline[p] = POINT{TruncToInt(x + m_outline[p].x), TruncToInt(y + m_outline[p].y)};
   const int slot = m_slot == 1 ? 1 : 0;
-  const COLORREF line = m_fg[slot * 2 + (m_blink & 1)];
+  const COLORREF line = m_fg[slot * 2 + BlinkPhase()];
   // The first seven outline points are the closed silhouette.
   if (on == 3) FillPolygon(color, outline, 7);
   DrawPolyline(line, outline, 11);
+
+  // A cube of the deciding line carries a core, its silhouette shrunk about its middle, in
+  // the line colour: it blinks with the winner's flash and stays until the next game, so the
+  // line can be found from any side.
+  if (on == 3 && m_winLength > 0 && OnWinningLine(i, j, k)) {
+    double cx = 0.0, cy = 0.0;
+    for (int p = 0; p < 6; ++p) {
+      cx += outline[p].x / 6.0;
+      cy += outline[p].y / 6.0;
+    }
+    POINT core[7];
+    for (int p = 0; p < 7; ++p)
+      core[p] = POINT{TruncToInt(cx + (outline[p].x - cx) * 0.45),
+                      TruncToInt(cy + (outline[p].y - cy) * 0.45)};
+    FillPolygon(line, core, 7);
+  }
+}
+
+int CCubes::BlinkPhase() const {
+  // Phases of m_blinkPace frames: 1 swaps the colours every frame; the calm flash holds each
+  // for half a second. The countdown only runs down to 0, where the phase is 0.
+  const int pace = m_blinkPace < 1 ? 1 : m_blinkPace;
+  return (m_blink / pace) & 1;
 }
