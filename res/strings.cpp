@@ -34,6 +34,7 @@ const StringEntry kStrings[] = {
     {32787, "\nPlayer is black"},
     {32788, "\nPlayer is white"},
     {32789, "\nLose to win"},
+    {32792, "\nUndo move"},
 };
 
 }  // namespace

@@ -27,4 +27,5 @@ enum : unsigned {
   ID_PLAYER_BLACK = 32787,
   ID_PLAYER_WHITE = 32788,
   ID_LOSE_TO_WIN = 32789,
+  ID_UNDO_MOVE = 32792,
 };

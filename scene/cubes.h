@@ -47,6 +47,9 @@ extern const double g_pi;
 extern const char g_glyphFont[3][6][73];
 // Which glyph the byte after "l" selects (0 .. 35).
 int GlyphIndex(unsigned char byte);
+// Whether the first command of text is one the command language knows (its letters, not its
+// value); an empty text is none.
+bool KnownCommand(const char* text);
 
 // The single outstanding brush selection and pen selection of the drawing surface.
 struct SelectionRecord {
@@ -206,6 +209,9 @@ class CCubes {
   // length), as storage indices; m_winLength 0 while no line decides.
   int m_winLine[6] = {};
   int m_winLength = 0;
+  // The typed line Enter ran last, kept while the command was not understood so the shell
+  // can say so, until the next key; empty otherwise. Written by HandleInput.
+  char m_unknownTyped[16] = {};
   // Frames per phase of the winner's flash: 1 changes colour every frame, a calm flash takes
   // 10 (at most two changes a second). Set by the shell; values below 1 count as 1.
   int m_blinkPace = 1;

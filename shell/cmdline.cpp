@@ -29,6 +29,9 @@ struct Options {
                                     "picture is taken, 1 to %1 (default 1).")
                                 .arg(kMaxScreenshotFrames),
                             "N"};
+  QCommandLineOption calm{"calm",
+                          "Flash calmly after a decided game: at most two colour changes a "
+                          "second instead of ten (also CUBILON_CALM=1)."};
   // Qt's usual window-system options, accepted and handed on to Qt.
   QCommandLineOption platform{"platform", "Qt platform plugin.", "NAME"};
   QCommandLineOption display{"display", "X display.", "NAME"};
@@ -41,7 +44,7 @@ struct Options {
     platform.setFlags(QCommandLineOption::HiddenFromHelp);
     display.setFlags(QCommandLineOption::HiddenFromHelp);
     for (const QCommandLineOption* o :
-         {&help, &version, &run, &screenshot, &frames, &platform, &display})
+         {&help, &version, &run, &screenshot, &frames, &calm, &platform, &display})
       parser.addOption(*o);
   }
 };
@@ -124,6 +127,7 @@ CCommandLine ParseCommandLine(const QStringList& arguments) {
                      .arg(kMaxScreenshotFrames)
                      .arg(text));
   }
+  line.m_calm = o.parser.isSet(o.calm);
   // The scene reads bytes; characters beyond Latin-1 become '?', which no command starts with.
   for (const QString& text : o.parser.values(o.run)) line.m_runTexts.append(text.toLatin1());
   for (const QCommandLineOption* q : {&o.platform, &o.display})

@@ -24,6 +24,8 @@ struct CCommandLine {
   bool m_screenshot = false;
   QString m_screenshotFile;
   int m_frames = 1;
+  // --calm: the winner's flash changes colour at most twice a second.
+  bool m_calm = false;
   // Qt's own -platform and -display, handed on to the application object unless a screenshot
   // forces the offscreen platform.
   QStringList m_qtArguments;

@@ -19,6 +19,8 @@ class CGameApp {
 
   // Command texts (--run) run once each, in order, right after the scene is attached.
   QList<QByteArray> m_startCommands;
+  // The calm flash (--calm or CUBILON_CALM=1): colours change at most twice a second.
+  bool m_calm = false;
 
   // The frame deletes itself when its window is closed; this pointer then reads null.
   QPointer<CMainFrame> m_pMainWnd;

@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
   EndWindowSystemStart();
   CGameApp app;
   app.m_startCommands = line.m_runTexts;
+  app.m_calm = line.m_calm || qgetenv("CUBILON_CALM") == "1";
   if (!app.InitInstance()) {
     std::fputs("cubilon: the main window could not be created\n", stderr);
     return 1;

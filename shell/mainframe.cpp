@@ -23,11 +23,15 @@ const int kFrameX = 10, kFrameY = 10, kFrameWidth = 400, kFrameHeight = 500;
 }  // namespace
 
 int CFrameCubes::OnChange(int level, unsigned message) {
-  (void)message;
   if (m_dirty != 0) {
     if (g_mainFrame != nullptr) g_mainFrame->Refresh(0);
     RenderFrame(1);
     if (g_changePause != nullptr) g_changePause(2);
+  } else if ((message == WM_CHAR || message == WM_KEYDOWN) && g_mainFrame != nullptr) {
+    // A typed character shows in the status line at once; nothing else needs drawing.
+    char text[64];
+    g_mainFrame->FormatStatus(text);
+    g_mainFrame->SetPaneText(text);
   }
   m_dirty = 0;
   return level;
@@ -77,6 +81,7 @@ int CMainFrame::OnCreate() {
   m_wndToolBar->setObjectName("toolbar");
   addToolBar(Qt::TopToolBarArea, m_wndToolBar);
   if (!LoadToolBar()) return -1;
+  AddShortcuts();
 
   m_wndStatusBar = new QStatusBar(this);
   m_wndStatusBar->setObjectName("statusbar");
@@ -143,6 +148,35 @@ void CMainFrame::FormatStatus(char (&text)[64]) const {
   } else {
     std::snprintf(text, sizeof text, "%.16s", m_cubes.m_result);
   }
+
+  // The line being typed, or the last typed command that was not understood, follows; control
+  // characters show as ^X so the pane stays one line. Both are at most 14 characters.
+  const bool typing = m_cubes.m_input[0] != '\0';
+  const char* typed = typing ? m_cubes.m_input : m_cubes.m_unknownTyped;
+  if (typed[0] == '\0') return;
+  std::size_t at = std::strlen(text);
+  auto put = [&](char c) {
+    if (at + 1 < sizeof text) text[at++] = c;
+  };
+  if (at > 0) put(' ');
+  put('>');
+  put(' ');
+  for (int n = 0; n < 15 && typed[n] != '\0'; ++n) {
+    const unsigned char c = static_cast<unsigned char>(typed[n]);
+    if (c >= 128 && c < 160) {
+      put('?');
+    } else if (c < 32 || c == 127) {
+      put('^');
+      put(static_cast<char>(c == 127 ? '?' : c + 64));
+    } else {
+      put(static_cast<char>(c));
+    }
+  }
+  if (!typing) {
+    put(' ');
+    put('?');
+  }
+  text[at] = '\0';
 }
 
 void CMainFrame::SetPaneText(const char* text) {

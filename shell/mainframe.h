@@ -1,14 +1,17 @@
 // The main frame: toolbar, view, one-pane status line, the scene, its heartbeat and commands.
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
 #include <QTimer>
+#include <QUrl>
 
 #include "scene/cubes.h"
 
 class CCubeView;
 class QLabel;
 class QMenu;
+class QMessageBox;
 class QStatusBar;
 class QToolBar;
 
@@ -60,7 +63,16 @@ class CMainFrame : public QMainWindow {
   void OnHelp();
   void OnNoAction();
 
-  // The status text for the scene's present state, into a 64-byte buffer.
+  // Play conveniences: take back the last move (Ctrl+Z) or play it again (Ctrl+Shift+Z),
+  // open the user guide (F1). Ctrl+N is Game on, Ctrl+Q closes the window.
+  void OnUndoMove();
+  void OnRedoMove();
+  void OnUserGuide();
+  void OnQuit();
+
+  // The status text for the scene's present state, into a 64-byte buffer: the rule and
+  // result, then the line being typed ("> fa45") or a typed command not understood
+  // ("> fq45 ?").
   void FormatStatus(char (&text)[64]) const;
   // Replaces the text of the one status pane.
   void SetPaneText(const char* text);
@@ -89,9 +101,12 @@ class CMainFrame : public QMainWindow {
 
  private:
   bool LoadToolBar();
+  // The frame-wide shortcuts of the play conveniences.
+  void AddShortcuts();
   void SetButtonStates(int slot);
 
   char m_paneText[64];
+  QMessageBox* m_helpBox = nullptr;  // the built-in help, made at its first use
 };
 
 // Sets one toolbar button: hidden buttons are also disabled, shown ones enabled and drawn
@@ -101,6 +116,14 @@ void SetButtonState(QToolBar* toolbar, unsigned id, bool pressed, bool hidden);
 // Asks the desktop to open a local file, relative to the current directory; verb null or
 // "open". 1 when the request was accepted, -1 otherwise (no such file, no handler).
 int RunShellOpen(const char* file, const char* verb);
+
+// Opens a URL in the desktop's viewer; true when a viewer took it. QDesktopServices by
+// default; tests put a recorder in its place.
+extern bool (*g_openUrl)(const QUrl& url);
+
+// The user guide's places, in the order F1 tries them: the README installed beside the
+// program, the one of the source tree the program was built in, then the man page.
+QList<QUrl> UserGuideUrls();
 
 extern CMainFrame* g_mainFrame;
 extern CCubes* g_inputScene;
