@@ -21,8 +21,17 @@ foreach(file cubilon.6 changelog)
 endforeach()
 add_custom_target(cubilon_dist ALL DEPENDS ${CUBILON_DIST_FILES})
 
-# The shipped program resolves its library symbols at start and then makes that table read-only.
+# Hardening as Debian builds its packages: the shipped program resolves its library symbols at
+# start and then makes that table read-only, and optimized builds check buffer sizes in the C
+# library calls (snprintf and the like) where the compiler knows them. The sanitizers do their
+# own checking and do not mix with the checked calls.
 target_link_options(cubilon PRIVATE LINKER:-z,relro,-z,now)
+if(NOT CUBILON_SANITIZE AND NOT CUBILON_FUZZ)
+  foreach(target cubilon_scene cubilon_shell cubilon)
+    target_compile_options(${target} PRIVATE
+      "$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
+  endforeach()
+endif()
 
 # Desktop integration: the program, its menu entry, its software-centre entry, icons at the
 # usual sizes, the man page, and the licence and change log beside the other packages' ones.
