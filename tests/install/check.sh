@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks that the tree has the program, the menu
-# entry (valid by desktop-file-validate), the AppStream metadata (valid by appstreamcli, naming
-# that menu entry and this version), the icons, the man page and the licence.
+# entry (valid by desktop-file-validate), the AppStream metadata (valid by appstreamcli
+# validate-tree, which also finds the menu entry it launches; for this version), the icons, the
+# man page and the licence.
 # Usage: check.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$1
@@ -30,12 +31,11 @@ grep -q '^Categories=.*Game;.*BoardGame;' "$desktop" || { echo "categories"; fai
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 [ -e "$prefix/share/icons/hicolor/scalable/apps/$icon.svg" ] || { echo "no icon named $icon"; fail=1; }
 
+# The metadata file on its own, and with the tree: the menu entry it launches is installed.
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
-appstreamcli validate --no-net "$metainfo" || fail=1
-# The metadata launches the installed menu entry, and its newest release is this version.
+appstreamcli validate-tree --no-net "$prefix" || fail=1
 grep -q "<id>$id</id>" "$metainfo" || { echo "metainfo id is not $id"; fail=1; }
-grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
-  { echo "metainfo does not launch $id.desktop"; fail=1; }
+# Its newest release, and the change log's, are this version.
 newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -1 | cut -d'"' -f2)
 [ "$newest" = "$version" ] || { echo "metainfo release $newest, project $version"; fail=1; }
 logged=$(zcat "$prefix/share/doc/cubilon/changelog.gz" | sed -n '1s/^cubilon (\([^)]*\)).*/\1/p')
