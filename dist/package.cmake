@@ -4,7 +4,6 @@
 include(GNUInstallDirs)
 
 set(CUBILON_APP_ID io.github.cubilon.Cubilon)
-set(CUBILON_LICENSE GPL-3.0-or-later)
 set(CUBILON_PACKAGE_MAINTAINER "The Cubilon developers <cubilon@users.noreply.github.com>"
   CACHE STRING "Maintainer field of the Debian package")
 
@@ -63,7 +62,6 @@ Two players, White and Black, play k-in-a-row on the lattice: they fill free
 places in turn, and whoever completes a straight line along one of the 13
 lattice directions wins, or under the lose-to-win rule loses. A game is
 played on the flat front face or inside the turned three-dimensional lattice.]=])
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 # Directories 0755 whatever the umask of the machine that builds the package.
