@@ -44,6 +44,8 @@ foreach(size 16 24 32 48 64 128 256)
 endforeach()
 install(FILES dist/icons/cubilon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES dist/copyright ${CUBILON_DIST_OUT}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The user guide, which F1 in the window opens from here (beside ../share of the program).
+install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # ---- the Debian package -----------------------------------------------------------------
 set(CPACK_GENERATOR DEB)

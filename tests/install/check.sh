@@ -19,6 +19,7 @@ need share/metainfo/$id.metainfo.xml
 need share/man/man6/cubilon.6.gz
 need share/doc/cubilon/copyright
 need share/doc/cubilon/changelog.gz
+need share/doc/cubilon/README.md
 need share/icons/hicolor/scalable/apps/cubilon.svg
 for size in 16 24 32 48 64 128 256; do need "share/icons/hicolor/${size}x${size}/apps/cubilon.png"; done
 [ $fail -eq 0 ] || exit 1

@@ -19,6 +19,7 @@ dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sort >"$out/files"
 sort >"$out/expected" <<'LIST'
 ./usr/games/cubilon
 ./usr/share/applications/io.github.cubilon.Cubilon.desktop
+./usr/share/doc/cubilon/README.md
 ./usr/share/doc/cubilon/changelog.gz
 ./usr/share/doc/cubilon/copyright
 ./usr/share/icons/hicolor/128x128/apps/cubilon.png
