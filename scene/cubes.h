@@ -212,6 +212,15 @@ class CCubes {
   // The typed line Enter ran last, kept while the command was not understood so the shell
   // can say so, until the next key; empty otherwise. Written by HandleInput.
   char m_unknownTyped[16] = {};
+  // 0 while a pick in a game may not become a move (the shell's computer player is to move);
+  // 1 otherwise. Written by the shell.
+  int m_pickMoves = 1;
+  // The place a hint shows (a storage index, -1 none) and the frames it still blinks there,
+  // drawn as a solid cube of the colour m_hintColor every other phase. Set by the shell, counted
+  // down by each frame, cleared by any move and by a new game.
+  int m_hintPlace = -1;
+  int m_hintBlink = 0;
+  COLORREF m_hintColor = 0;
   // Frames per phase of the winner's flash: 1 changes colour every frame, a calm flash takes
   // 10 (at most two changes a second). Set by the shell; values below 1 count as 1.
   int m_blinkPace = 1;

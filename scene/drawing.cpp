@@ -32,6 +32,10 @@ void CCubes::DrawFrame(FrameState& frame) {
   const int slot = m_slot == 1 ? 1 : 0;
   FillArea(m_bg[slot * 2 + BlinkPhase()]);
   if (m_blink > 0) --m_blink;
+  // A hint shows its place as the mover's cube every other phase, at the flash's pace.
+  const int hintPace = m_blinkPace < 1 ? 1 : m_blinkPace;
+  const bool hinting = m_hintBlink > 0 && ((m_hintBlink / hintPace) & 1) != 0;
+  if (m_hintBlink > 0 && --m_hintBlink == 0) m_hintPlace = -1;
 
   frame.hitFace = -1;
   frame.hitPlace[0] = frame.hitPlace[1] = frame.hitPlace[2] = -1;
@@ -52,7 +56,10 @@ void CCubes::DrawFrame(FrameState& frame) {
           if (inside) {
             const CubeCell& cell = Cell(i, j, k);
             if (cell.layer != pass) continue;
-            DrawPlace(i, j, k, frame.originX, frame.originY, cell.color, cell.on);
+            if (hinting && i * 36 + j * 6 + k == m_hintPlace && cell.on == 2)
+              DrawPlace(i, j, k, frame.originX, frame.originY, m_hintColor, 3);
+            else
+              DrawPlace(i, j, k, frame.originX, frame.originY, cell.color, cell.on);
             PickTest(frame, i, j, k);
           } else if (pass == 0 && m_corners != 0) {
             COLORREF color;

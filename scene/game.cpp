@@ -103,6 +103,8 @@ int CCubes::GameStep(int mode, int i, int j, int k) {
     g_gameOver = 0;
     m_moveCount = m_redoCount = 0;
     m_winLength = 0;
+    m_hintPlace = -1;
+    m_hintBlink = 0;
     return 0;
   }
   if (mode != 1 || g_gameOver == 1 || i < 0) return 0;
@@ -119,6 +121,8 @@ int CCubes::GameStep(int mode, int i, int j, int k) {
   ++m_moveCount;
   m_redoCount = 0;
 
+  m_hintPlace = -1;
+  m_hintBlink = 0;
   const int mover = (m_corners & 16) ? 1 : 0;
   placed.on = 3;
   placed.color = kPlayerColor[mover];
@@ -195,6 +199,8 @@ int CCubes::UndoMove() {
     }
   }
   const GameMove& last = m_moves[m_moveCount - 1];
+  m_hintPlace = -1;
+  m_hintBlink = 0;
   CubeCell& cell = m_cells[last.place];
   cell.on = 2;
   cell.color = last.colorBefore;

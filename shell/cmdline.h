@@ -26,6 +26,9 @@ struct CCommandLine {
   int m_frames = 1;
   // --calm: the winner's flash changes colour at most twice a second.
   bool m_calm = false;
+  // --computer: 0 off, 1 plays Black, 2 plays White; --strength 1 .. 4.
+  int m_computer = 0;
+  int m_strength = 3;
   // Qt's own -platform and -display, handed on to the application object unless a screenshot
   // forces the offscreen platform.
   QStringList m_qtArguments;

@@ -26,6 +26,8 @@ BOOL CGameApp::InitInstance() {
   // The first refresh of Create attached (and so reset) the scene; commands given now stay.
   // Ten frames, half a second, for each colour of the flash instead of one.
   frame->m_cubes.m_blinkPace = m_calm ? 10 : 1;
+  frame->m_computerSide = m_computer;
+  frame->m_strength = m_strength;
   for (const QByteArray& text : m_startCommands) frame->m_cubes.RunCommands(text.constData(), 0);
   frame->show();
   // Activation brings the focus refresh that sets the button states after the scene's reset.

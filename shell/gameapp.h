@@ -21,6 +21,9 @@ class CGameApp {
   QList<QByteArray> m_startCommands;
   // The calm flash (--calm or CUBILON_CALM=1): colours change at most twice a second.
   bool m_calm = false;
+  // The computer's side (0 off, 1 Black, 2 White) and strength at start.
+  int m_computer = 0;
+  int m_strength = 3;
 
   // The frame deletes itself when its window is closed; this pointer then reads null.
   QPointer<CMainFrame> m_pMainWnd;

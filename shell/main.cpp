@@ -70,6 +70,8 @@ int main(int argc, char** argv) {
   CGameApp app;
   app.m_startCommands = line.m_runTexts;
   app.m_calm = line.m_calm || qgetenv("CUBILON_CALM") == "1";
+  app.m_computer = line.m_computer;
+  app.m_strength = line.m_strength;
   if (!app.InitInstance()) {
     std::fputs("cubilon: the main window could not be created\n", stderr);
     return 1;

@@ -28,10 +28,12 @@ int CFrameCubes::OnChange(int level, unsigned message) {
     RenderFrame(1);
     if (g_changePause != nullptr) g_changePause(2);
   } else if ((message == WM_CHAR || message == WM_KEYDOWN) && g_mainFrame != nullptr) {
-    // A typed character shows in the status line at once; nothing else needs drawing.
+    // A typed character shows in the status line at once; nothing else needs drawing. A key
+    // may have started a new game (Home): the computer learns of it at once too.
     char text[64];
     g_mainFrame->FormatStatus(text);
     g_mainFrame->SetPaneText(text);
+    g_mainFrame->UpdateComputer();
   }
   m_dirty = 0;
   return level;
@@ -54,6 +56,19 @@ CMainFrame::CMainFrame()
   g_mainFrame = this;
   m_timer.setTimerType(Qt::PreciseTimer);
   connect(&m_timer, &QTimer::timeout, this, &CMainFrame::OnTimer);
+  m_sinceMove.start();
+  m_computerDelay.setSingleShot(true);
+  connect(&m_computerDelay, &QTimer::timeout, this, [this]() {
+    if (m_heldPlace >= 0 && PositionKey() == m_searchKey) PlayComputerMove(m_heldPlace);
+  });
+  // The engine failed to answer in time: the game goes on with any free place.
+  m_computerWatchdog.setSingleShot(true);
+  connect(&m_computerWatchdog, &QTimer::timeout, this, [this]() {
+    const bool current = PositionKey() == m_searchKey;
+    const bool hint = m_searchIsHint;
+    CancelComputer();
+    if (current && !hint) PlayComputerMove(216);
+  });
   for (int n = 0; n < 4; ++n) {
     m_cubes.m_bg[n] = CycleColor(0);
     m_cubes.m_fg[n] = CycleColor(m_fgIndex[0]);
@@ -62,6 +77,9 @@ CMainFrame::CMainFrame()
 
 CMainFrame::~CMainFrame() {
   m_timer.stop();
+  CancelComputer();
+  delete m_computer;  // joins its thread before the scene goes
+  m_computer = nullptr;
   // The scene goes before the widgets; nothing may reach it or this frame afterwards.
   if (g_inputScene == &m_cubes) g_inputScene = nullptr;
   if (g_mainFrame == this) g_mainFrame = nullptr;
@@ -82,6 +100,7 @@ int CMainFrame::OnCreate() {
   addToolBar(Qt::TopToolBarArea, m_wndToolBar);
   if (!LoadToolBar()) return -1;
   AddShortcuts();
+  SetMoveChooser(DefaultMoveChooser());
 
   m_wndStatusBar = new QStatusBar(this);
   m_wndStatusBar->setObjectName("statusbar");
@@ -122,6 +141,7 @@ void CMainFrame::Refresh(int updateToolbar) {
   char text[64];
   FormatStatus(text);
   if (g_mainFrame != nullptr) g_mainFrame->SetPaneText(text);
+  UpdateComputer();
 }
 
 void CMainFrame::AttachScene() {

@@ -6,7 +6,11 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <QElapsedTimer>
+#include <vector>
+
 #include "scene/cubes.h"
+#include "shell/computer.h"
 
 class CCubeView;
 class QLabel;
@@ -70,6 +74,25 @@ class CMainFrame : public QMainWindow {
   void OnUserGuide();
   void OnQuit();
 
+  // The computer opponent: which side it plays (Off, Black, White, Off again) and how strongly
+  // (1 .. 4), and a hint for the player to move.
+  enum ComputerSide { kComputerOff = 0, kComputerBlack = 1, kComputerWhite = 2 };
+  void OnComputerPlayer();
+  void OnComputerStrength();
+  void OnHint();
+  // Whether the computer is to move in the game as it stands.
+  bool ComputerToMove() const;
+  // Runs after every refresh: starts the computer's search when it is to move, keeps the one
+  // running for this very position, and drops a search or an answer the game has left behind.
+  void UpdateComputer();
+  // Puts another chooser behind the computer player (tests); the program uses the engine.
+  void SetMoveChooser(MoveChooser choose);
+  // The worker, for tests: what runs and what is awaited.
+  const CComputerWorker* Computer() const { return m_computer; }
+
+  int m_computerSide = kComputerOff;
+  int m_strength = 3;
+
   // The status text for the scene's present state, into a 64-byte buffer: the rule and
   // result, then the line being typed ("> fa45") or a typed command not understood
   // ("> fq45 ?").
@@ -100,6 +123,15 @@ class CMainFrame : public QMainWindow {
   void focusInEvent(QFocusEvent* event) override;
 
  private:
+  // The position as the computer sees it: rules, level, turn and the moves, for telling whether
+  // an answer still fits the game.
+  std::vector<int> PositionKey() const;
+  void StartSearch(bool hint);
+  void CancelComputer();
+  void OnComputerAnswer(const CMoveAnswer& answer);
+  void PlayComputerMove(int place);
+  // The button images and tooltips that show the computer's side and strength.
+  void ShowComputerSettings();
   bool LoadToolBar();
   // The frame-wide shortcuts of the play conveniences.
   void AddShortcuts();
@@ -107,6 +139,15 @@ class CMainFrame : public QMainWindow {
 
   char m_paneText[64];
   QMessageBox* m_helpBox = nullptr;  // the built-in help, made at its first use
+
+  CComputerWorker* m_computer = nullptr;  // owned as a child of the frame
+  std::vector<int> m_searchKey;           // the position the awaited answer is for
+  bool m_searchIsHint = false;
+  std::vector<int> m_lastKey;  // the position at the last refresh
+  QElapsedTimer m_sinceMove;   // since that position arose: the computer waits 300 ms
+  QTimer m_computerDelay;      // holds an early answer back until then
+  QTimer m_computerWatchdog;   // a search that does not answer in time is not waited for
+  int m_heldPlace = -1;        // the answer held back, for m_searchKey
 };
 
 // Sets one toolbar button: hidden buttons are also disabled, shown ones enabled and drawn

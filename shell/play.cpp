@@ -65,12 +65,39 @@ void CMainFrame::AddShortcuts() {
 
 void CMainFrame::OnUndoMove() {
   if (m_cubes.m_gameOn != 1) return;
-  if (m_cubes.UndoMove() != 0) Refresh(1);
+  if (m_computerSide == kComputerOff) {
+    if (m_cubes.UndoMove() != 0) Refresh(1);
+    return;
+  }
+  // Against the computer: back to the player's own turn, which takes back the computer's
+  // answer and the player's move before it. Nothing when the player has made no move yet.
+  const int count = m_cubes.m_moveCount < 0 ? 0 : (m_cubes.m_moveCount > 216 ? 216 : m_cubes.m_moveCount);
+  auto byComputer = [this](int t) {
+    const bool white = (m_cubes.m_moves[t].cornersBefore & 16) != 0;
+    return white == (m_computerSide == kComputerWhite);
+  };
+  bool playerMoved = false;
+  for (int t = 0; t < count; ++t) playerMoved |= !byComputer(t);
+  if (!playerMoved) return;
+  CancelComputer();
+  bool tookBack = false;
+  while (m_cubes.m_moveCount > 0) {
+    const bool computers = byComputer(m_cubes.m_moveCount - 1);
+    if (m_cubes.UndoMove() == 0) break;
+    tookBack = true;
+    if (!computers) break;
+  }
+  if (tookBack) Refresh(1);
 }
 
 void CMainFrame::OnRedoMove() {
   if (m_cubes.m_gameOn != 1) return;
-  if (m_cubes.RedoMove() != 0) Refresh(1);
+  if (m_cubes.RedoMove() == 0) return;
+  // Against the computer its answer comes back with the player's move.
+  while (ComputerToMove() && m_cubes.m_redoCount > 0 && m_cubes.RedoMove() != 0) {
+  }
+  CancelComputer();
+  Refresh(1);
 }
 
 void CMainFrame::OnQuit() { close(); }

@@ -39,7 +39,10 @@ const ToolbarItem kToolbarItems[] = {
     {ID_PLAYER_BLACK, "playerblack", &CMainFrame::OnNoAction, nullptr},
     {ID_PLAYER_WHITE, "playerwhite", &CMainFrame::OnNoAction, nullptr},
     {ID_HELP, "help", &CMainFrame::OnHelp, nullptr},
+    {ID_COMPUTER_PLAYER, "computer", &CMainFrame::OnComputerPlayer, nullptr},
+    {ID_COMPUTER_STRENGTH, "strength3", &CMainFrame::OnComputerStrength, nullptr},
     {ID_UNDO_MOVE, "undo", &CMainFrame::OnUndoMove, "Ctrl+Z"},
+    {ID_HINT, "hint", &CMainFrame::OnHint, nullptr},
 };
 
 // One step of a cycle: one more, or the first value after the last.
@@ -113,8 +116,13 @@ void CMainFrame::SetButtonStates(int slot) {
   SetButtonState(m_wndToolBar, ID_PLAYER_WHITE, false, !(netTurn && whiteToMove));
   SetButtonState(m_wndToolBar, ID_PLAYER_BLACK, false, !(netTurn && blackToMove));
   SetButtonState(m_wndToolBar, ID_HELP, false, true);
-  // Undo works in a game only; it is never shown pressed.
+  // The play group: the computer's side and strength show in their images and tooltips; Undo
+  // and Hint work in a game only and are never shown pressed.
+  SetButtonState(m_wndToolBar, ID_COMPUTER_PLAYER, m_computerSide != kComputerOff, false);
+  SetButtonState(m_wndToolBar, ID_COMPUTER_STRENGTH, m_strength != 3, false);
   SetButtonState(m_wndToolBar, ID_UNDO_MOVE, false, false);
+  SetButtonState(m_wndToolBar, ID_HINT, false, false);
+  ShowComputerSettings();
 }
 
 void CMainFrame::OnBackgroundColor() {

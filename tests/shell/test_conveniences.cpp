@@ -150,6 +150,23 @@ TEST_F(Conveniences, F1OpensTheUserGuide) {
   g_openUrl = saved;
 }
 
+TEST(CommandLineOfPlay, ComputerAndStrength) {
+  const CCommandLine line = ParseCommandLine({"cubilon", "--computer", "white", "--strength", "1"});
+  EXPECT_EQ(line.m_action, CCommandLine::kStart);
+  EXPECT_EQ(line.m_computer, 2);
+  EXPECT_EQ(line.m_strength, 1);
+  const CCommandLine plain = ParseCommandLine({"cubilon"});
+  EXPECT_EQ(plain.m_computer, 0);
+  EXPECT_EQ(plain.m_strength, 3);
+  CGameApp app;
+  app.m_computer = 1;
+  app.m_strength = 4;
+  ASSERT_TRUE(app.InitInstance());
+  EXPECT_EQ(app.m_pMainWnd->m_computerSide, CMainFrame::kComputerBlack);
+  EXPECT_EQ(app.m_pMainWnd->m_strength, 4);
+  delete app.m_pMainWnd.data();
+}
+
 TEST(CalmFlash, OptionAndApplication) {
   EXPECT_TRUE(ParseCommandLine({"cubilon", "--calm"}).m_calm);
   EXPECT_FALSE(ParseCommandLine({"cubilon"}).m_calm);

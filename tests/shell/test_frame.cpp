@@ -93,7 +93,10 @@ TEST_F(FrameTest, ToolbarItemsInOrder) {
       {ID_PLAYER_BLACK, "Player is black", false},
       {ID_PLAYER_WHITE, "Player is white", false},
       {ID_HELP, "Help", false},
+      {ID_COMPUTER_PLAYER, "Computer player: off", true},
+      {ID_COMPUTER_STRENGTH, "Computer strength: 3 of 4", true},
       {ID_UNDO_MOVE, "Undo move (Ctrl+Z)", true},
+      {ID_HINT, "Hint", true},
   };
   const int count = static_cast<int>(std::size(want));
   const QList<QAction*> actions = frame().m_wndToolBar->actions();
