@@ -2,10 +2,12 @@
 // path as a click, only when it is to move, never twice, and every change of the game drops
 // its search and any late answer.
 #include <QTest>
+#include <iterator>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <random>
 #include <thread>
 
 #include "shell_support.h"
@@ -226,6 +228,75 @@ TEST_F(Computer, StrengthCyclesOneToFour) {
     EXPECT_EQ(Action(ID_COMPUTER_PLAYER)->toolTip(), QString("Computer player: %1").arg(side));
   }
   EXPECT_FALSE(Button(ID_COMPUTER_PLAYER)->isChecked());
+}
+
+// Clicks, every button, Undo, Redo and waits in random order, quickly, while the computer
+// thinks: the board always equals its move list, turns alternate, one search at most runs, and
+// no event adds more than the moves it can.
+TEST_F(Computer, RandomEventSequencesKeepTheInvariants) {
+  const unsigned buttons[] = {ID_GAME_ON,         ID_NUMBER_OF_CUBES,   ID_ADJUST_LINE_LENGTH,
+                              ID_LOSE_TO_WIN,     ID_COMPUTER_PLAYER,   ID_COMPUTER_STRENGTH,
+                              ID_UNDO_MOVE,       ID_HINT,              ID_THREE_DIMENSIONS};
+  for (unsigned seed : {1u, 2u, 3u}) {
+    SCOPED_TRACE(seed);
+    std::mt19937 random(seed);
+    // Answers after a random short think, so some arrive late for a changed position.
+    std::atomic<int> running{0}, mostAtOnce{0};
+    frame().SetMoveChooser([&running, &mostAtOnce, seed](const CMoveRequest& r,
+                                                         const std::atomic<bool>& stop) {
+      const int now = ++running;
+      if (now > mostAtOnce) mostAtOnce = now;
+      const int ms = static_cast<int>((r.moves.size() * 7 + seed * 13) % 40);
+      for (int t = 0; t < ms && !stop.load(); ++t)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      --running;
+      return FreePlaceChooser()(r, stop);
+    });
+    Click(ID_GAME_ON);
+    for (int event = 0; event < 150; ++event) {
+      const int before = scene().m_moveCount;
+      const int kind = static_cast<int>(random() % 10);
+      bool mayAddTwo = false;
+      if (kind < 4) {
+        const int n = scene().m_n;
+        Move(static_cast<int>(random() % n), static_cast<int>(random() % n));
+      } else if (kind < 7) {
+        Click(buttons[random() % std::size(buttons)]);
+      } else if (kind == 7) {
+        QTest::keyClick(&view(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        mayAddTwo = true;
+      } else if (kind == 8) {
+        frame().OnTimer();
+      } else {
+        QTest::qWait(random() % 4 == 0 ? 350 : static_cast<int>(random() % 30));
+      }
+      const int added = scene().m_moveCount - before;
+      ASSERT_LE(added, mayAddTwo ? 2 : 1) << "event " << event << " kind " << kind;
+      ASSERT_LE(frame().Computer()->Running(), 1);
+      // The board is the move list: each listed place taken in its mover's colour, and no other.
+      int stones = 0;
+      const int n = scene().m_n;
+      for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+          for (int k = 0; k < n; ++k) stones += scene().Cell(i, j, k).on == 3;
+      ASSERT_EQ(stones, scene().m_moveCount) << "event " << event;
+      for (int t = 0; t < scene().m_moveCount; ++t) {
+        const CCubes::GameMove& m = scene().m_moves[t];
+        ASSERT_EQ(scene().m_cells[m.place].on, 3);
+        ASSERT_EQ(scene().m_cells[m.place].color,
+                  (m.cornersBefore & 16) ? 0xFFFFFFu : 0x000000u);
+        if (t > 0) {
+          ASSERT_NE(m.cornersBefore & 16, scene().m_moves[t - 1].cornersBefore & 16);
+        }
+      }
+      if (g_gameOver == 0 && scene().m_moveCount > 0) {
+        const bool lastWhite = (scene().m_moves[scene().m_moveCount - 1].cornersBefore & 16) != 0;
+        ASSERT_EQ((scene().m_corners & 16) != 0, !lastWhite) << "event " << event;
+      }
+    }
+    EXPECT_LE(mostAtOnce.load(), 1);
+    frame().SetMoveChooser(FreePlaceChooser());
+  }
 }
 
 }  // namespace
