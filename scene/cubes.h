@@ -101,6 +101,10 @@ class CCubes {
 
   // Drawing surface.
   int Create(int x, int y, int width, int height, HWND window);
+  // A new drawing size for an attached scene, when its window was resized: the back buffer is
+  // made again at that size (the old one freed first) and the scale follows the height;
+  // lattice, view, game, marks, pull and typed line stay. 1 when a back buffer was made.
+  int Resize(int width, int height);
   void FillPolygon(COLORREF color, const POINT* points, int count);
   void DrawPolyline(COLORREF color, const POINT* points, int count);
 
@@ -178,6 +182,14 @@ class CCubes {
   // destruction destroys it.
   HWND m_ownPopup = nullptr;
 
+  // What the last drawn frame left in the back buffer, written by DrawFrame: the box its
+  // lattice was drawn in (outside it all is background), that background, and whether the
+  // whole area must be cleared and copied next (a fresh back buffer, set by Create and
+  // Resize). A frame clears and copies only the union of the last and the present box.
+  RECT m_drawnBox = {0, 0, 0, 0};
+  COLORREF m_drawnBackground = 0;
+  bool m_wholeArea = true;
+
   // Values of one RenderFrame call, handed between its steps; they live on that call's stack.
   struct FrameState {
     double frameScale;  // pixels per lattice step in this frame
@@ -197,7 +209,11 @@ class CCubes {
   void PickOutcome(const FrameState& frame);              // after the passes
   void BeginSurfaceFrame();
   void FillArea(COLORREF color);
-  void EndSurfaceFrame();
+  void FillBox(COLORREF color, const RECT& box);  // part of the drawing area
+  void EndSurfaceFrame();                         // copies the whole area
+  void EndSurfaceFrame(const RECT& area);         // copies that part of it
+  // The pixels a frame's cubes and markers can touch, from its projection, within the area.
+  RECT LatticeBox(const FrameState& frame) const;
   void ReleaseSurface();  // frees the back buffer and the own popup; run by destruction
 };
 

@@ -1,5 +1,6 @@
 // The second half of a frame: background, blink, back-to-front passes, cubes and markers.
 #include <climits>
+#include <cmath>
 
 #include "scene/cubes.h"
 
@@ -24,13 +25,95 @@ bool CornerMarkerAt(int i, int j, int k, int n, int corners, COLORREF* color) {
   return false;
 }
 
+RECT CCubes::LatticeBox(const FrameState& frame) const {
+  RECT area;
+  SetRect(&area, m_left, m_top, m_left + (m_width > 0 ? m_width : 0), m_top + (m_height > 0 ? m_height : 0));
+  const int n = m_n < 0 ? 0 : (m_n > 6 ? 6 : m_n);
+  // Places drawn run over 0 .. N - 1, and over the ring -1 .. N where markers stand.
+  const double lo = m_corners != 0 ? -1.0 : 0.0;
+  const double hi = m_corners != 0 ? n : n - 1.0;
+  if (hi < lo) return RECT{0, 0, 0, 0};
+  // Place points are linear in (i, j, k), so their extremes lie at the corners of that range;
+  // the outline's corners then reach around each place point.
+  double x0 = frame.originX, x1 = frame.originX, y0 = frame.originY, y1 = frame.originY;
+  for (int a = 0; a < 3; ++a) {
+    const double ax = m_stepX[a] * lo, bx = m_stepX[a] * hi;
+    x0 += ax < bx ? ax : bx;
+    x1 += ax < bx ? bx : ax;
+    if (a == 2) break;  // k has no vertical part
+    const double ay = m_stepY[a] * lo, by = m_stepY[a] * hi;
+    y0 += ay < by ? ay : by;
+    y1 += ay < by ? by : ay;
+  }
+  double ox0 = 0, ox1 = 0, oy0 = 0, oy1 = 0;
+  for (const DoublePoint& p : m_outline) {
+    ox0 = p.x < ox0 ? p.x : ox0;
+    ox1 = p.x > ox1 ? p.x : ox1;
+    oy0 = p.y < oy0 ? p.y : oy0;
+    oy1 = p.y > oy1 ? p.y : oy1;
+  }
+  x0 += ox0;
+  x1 += ox1;
+  y0 += oy0;
+  y1 += oy1;
+  // The still view's second pass draws the marked cells again, displaced by the pull.
+  if (m_still != 0) {
+    const double dx = m_sliceOffset.x, dy = m_sliceOffset.y;
+    x0 += dx < 0 ? dx : 0;
+    x1 += dx > 0 ? dx : 0;
+    y0 += dy < 0 ? dy : 0;
+    y1 += dy > 0 ? dy : 0;
+  }
+  // A coordinate that is not a number lands at 0 when truncated; anything that odd takes the
+  // whole area.
+  if (!(x0 == x0 && x1 == x1 && y0 == y0 && y1 == y1)) return area;
+  // Points are truncated toward zero, so a pixel lies within one of its point; one more on
+  // each side, and the box is kept inside the area before anything is converted.
+  auto clampTo = [](double v, int low, int high) {
+    return v <= low ? low : (v >= high ? high : static_cast<int>(v));
+  };
+  RECT box;
+  box.left = clampTo(std::floor(x0) - 2.0, area.left, area.right);
+  box.right = clampTo(std::ceil(x1) + 3.0, area.left, area.right);
+  box.top = clampTo(std::floor(y0) - 2.0, area.top, area.bottom);
+  box.bottom = clampTo(std::ceil(y1) + 3.0, area.top, area.bottom);
+  if (box.left >= box.right || box.top >= box.bottom) return RECT{0, 0, 0, 0};
+  return box;
+}
+
+namespace {
+
+bool EmptyBox(const RECT& r) { return r.left >= r.right || r.top >= r.bottom; }
+
+RECT UnionBox(const RECT& a, const RECT& b) {
+  if (EmptyBox(a)) return b;
+  if (EmptyBox(b)) return a;
+  return RECT{a.left < b.left ? a.left : b.left, a.top < b.top ? a.top : b.top,
+              a.right > b.right ? a.right : b.right, a.bottom > b.bottom ? a.bottom : b.bottom};
+}
+
+}  // namespace
+
 void CCubes::DrawFrame(FrameState& frame) {
   BeginSurfaceFrame();
+  const bool drawing = m_hdcMem != nullptr;
 
   // The background takes the blink phase before the countdown, the lines after it, so while
   // a decided game flashes they swap entries every frame.
   const int slot = m_slot == 1 ? 1 : 0;
-  FillArea(m_bg[slot * 2 + (m_blink & 1)]);
+  const COLORREF background = m_bg[slot * 2 + (m_blink & 1)];
+  // Outside the last frame's lattice box the back buffer holds that frame's background: with
+  // the same background only the union of the last and the present box needs clearing and
+  // copying. Any other background (a colour change, a blink) and a fresh buffer take it all.
+  const RECT box = LatticeBox(frame);
+  RECT area;
+  if (m_wholeArea || background != m_drawnBackground) {
+    SetRect(&area, m_left, m_top, m_left + (m_width > 0 ? m_width : 0),
+            m_top + (m_height > 0 ? m_height : 0));
+  } else {
+    area = UnionBox(m_drawnBox, box);
+  }
+  FillBox(background, area);
   if (m_blink > 0) --m_blink;
 
   frame.hitFace = -1;
@@ -68,7 +151,12 @@ void CCubes::DrawFrame(FrameState& frame) {
   }
 
   PickOutcome(frame);
-  EndSurfaceFrame();
+  EndSurfaceFrame(area);
+  if (drawing) {
+    m_drawnBox = box;
+    m_drawnBackground = background;
+    m_wholeArea = false;
+  }
 }
 
 void CCubes::DrawPlace(int i, int j, int k, double ox, double oy, COLORREF color, int on) {

@@ -29,6 +29,11 @@ struct Options {
                                     "picture is taken, 1 to %1 (default 1).")
                                 .arg(kMaxScreenshotFrames),
                             "N"};
+  QCommandLineOption size{"size",
+                          QString("The window's size in pixels, WIDTHxHEIGHT, each side 1 to "
+                                  "%1 (default 400x500); the window keeps a minimum size.")
+                              .arg(kMaxWindowSide),
+                          "WxH"};
   // Qt's usual window-system options, accepted and handed on to Qt.
   QCommandLineOption platform{"platform", "Qt platform plugin.", "NAME"};
   QCommandLineOption display{"display", "X display.", "NAME"};
@@ -41,7 +46,7 @@ struct Options {
     platform.setFlags(QCommandLineOption::HiddenFromHelp);
     display.setFlags(QCommandLineOption::HiddenFromHelp);
     for (const QCommandLineOption* o :
-         {&help, &version, &run, &screenshot, &frames, &platform, &display})
+         {&help, &version, &run, &screenshot, &frames, &size, &platform, &display})
       parser.addOption(*o);
   }
 };
@@ -78,6 +83,26 @@ int FrameCount(const QString& text) {
     if (value > kMaxScreenshotFrames) return 0;
   }
   return static_cast<int>(value);
+}
+
+// "WxH" of two whole numbers 1 .. kMaxWindowSide, plain digits; false for anything else.
+bool WindowSize(const QString& text, int* width, int* height) {
+  const qsizetype x = text.indexOf('x');
+  if (x <= 0 || x != text.lastIndexOf('x')) return false;
+  int sides[2] = {0, 0};
+  const QString parts[2] = {text.left(x), text.mid(x + 1)};
+  for (int n = 0; n < 2; ++n) {
+    if (parts[n].isEmpty()) return false;
+    for (const QChar c : parts[n]) {
+      if (c < '0' || c > '9') return false;
+      sides[n] = sides[n] * 10 + (c.unicode() - '0');
+      if (sides[n] > kMaxWindowSide) return false;
+    }
+    if (sides[n] == 0) return false;
+  }
+  *width = sides[0];
+  *height = sides[1];
+  return true;
 }
 
 CCommandLine Bad(const QString& error) {
@@ -122,6 +147,13 @@ CCommandLine ParseCommandLine(const QStringList& arguments) {
     if (line.m_frames == 0)
       return Bad(QString("--frames needs a whole number from 1 to %1, not '%2'")
                      .arg(kMaxScreenshotFrames)
+                     .arg(text));
+  }
+  if (o.parser.isSet(o.size)) {
+    const QString text = o.parser.value(o.size);
+    if (!WindowSize(text, &line.m_width, &line.m_height))
+      return Bad(QString("--size needs WIDTHxHEIGHT, each side a whole number from 1 to %1, not '%2'")
+                     .arg(kMaxWindowSide)
                      .arg(text));
   }
   // The scene reads bytes; characters beyond Latin-1 become '?', which no command starts with.

@@ -8,6 +8,8 @@
 
 // Upper bound of --frames: 100000 frames take under two minutes, more is surely a typing slip.
 const int kMaxScreenshotFrames = 100000;
+// Upper bound of each side of --size: the largest picture the window layer makes.
+const int kMaxWindowSide = 8192;
 
 struct CCommandLine {
   enum Action {
@@ -24,6 +26,9 @@ struct CCommandLine {
   bool m_screenshot = false;
   QString m_screenshotFile;
   int m_frames = 1;
+  // --size: the window's size; 0 x 0 keeps the start size.
+  int m_width = 0;
+  int m_height = 0;
   // Qt's own -platform and -display, handed on to the application object unless a screenshot
   // forces the offscreen platform.
   QStringList m_qtArguments;

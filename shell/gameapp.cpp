@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "shell/cubeview.h"
 #include "shell/mainframe.h"
 
 BOOL CGameApp::InitInstance() {
@@ -25,6 +26,8 @@ BOOL CGameApp::InitInstance() {
   m_pMainWnd = frame;
   // The first refresh of Create attached (and so reset) the scene; commands given now stay.
   for (const QByteArray& text : m_startCommands) frame->m_cubes.RunCommands(text.constData(), 0);
+  if (m_pictureBeyondScreen) frame->m_wndView->SetScreenBound(false);
+  if (m_width > 0 && m_height > 0) frame->resize(m_width, m_height);
   frame->show();
   // Activation brings the focus refresh that sets the button states after the scene's reset.
   frame->activateWindow();

@@ -66,6 +66,9 @@ int main(int argc, char** argv) {
   EndWindowSystemStart();
   CGameApp app;
   app.m_startCommands = line.m_runTexts;
+  app.m_width = line.m_width;
+  app.m_height = line.m_height;
+  app.m_pictureBeyondScreen = line.m_screenshot;
   if (!app.InitInstance()) {
     std::fputs("cubilon: the main window could not be created\n", stderr);
     return 1;

@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QStatusBar>
 #include <QToolBar>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -19,6 +20,8 @@ namespace {
 
 const int kTimerPeriodMs = 50;
 const int kFrameX = 10, kFrameY = 10, kFrameWidth = 400, kFrameHeight = 500;
+// The smallest view side the window keeps when made smaller.
+const int kMinViewSide = 120;
 
 }  // namespace
 
@@ -94,6 +97,10 @@ int CMainFrame::OnCreate() {
   // them around it. Sizing the inside keeps the view's size known before the frame is shown.
   // The layout runs at once, so the attach of the first refresh sees the view's final size.
   setGeometry(kFrameX, kFrameY, kFrameWidth, kFrameHeight);
+  // The window may be made smaller, but never so small that the toolbar is cut or the
+  // lattice has no room.
+  setMinimumSize(std::max(m_wndToolBar->sizeHint().width(), kMinViewSide),
+                 m_wndToolBar->sizeHint().height() + m_wndStatusBar->sizeHint().height() + kMinViewSide);
   ensurePolished();
   if (layout() != nullptr) layout()->activate();
 
@@ -124,13 +131,28 @@ void CMainFrame::AttachScene() {
     if (g_cubeView != nullptr) m_hwndView = g_cubeView->hostedWindow();
     if (m_hwndView == nullptr) return;
   }
-  if (m_sceneState != 0) return;
+  if (m_sceneState != 0) {
+    RECT client = {0, 0, 0, 0};
+    GetClientRect(m_hwndView, &client);
+    if (client.right != m_cubes.m_width || client.bottom != m_cubes.m_height)
+      m_cubes.Resize(client.right, client.bottom);
+    return;
+  }
   if (m_wndView != nullptr) m_wndView->SyncClientSize();
   RECT client = {0, 0, 0, 0};
   GetClientRect(m_hwndView, &client);
   m_cubes.Create(0, 0, client.right, client.bottom, m_hwndView);
   m_cubes.RenderFrame(1);
   m_sceneState = 1;
+}
+
+void CMainFrame::OnViewResized() {
+  if (m_sceneState == 0 || m_hwndView == nullptr) return;
+  // Also at an unchanged size: the view's picture was erased and must be copied whole.
+  RECT client = {0, 0, 0, 0};
+  GetClientRect(m_hwndView, &client);
+  m_cubes.Resize(client.right, client.bottom);
+  Refresh(0);
 }
 
 void CMainFrame::FormatStatus(char (&text)[64]) const {

@@ -42,7 +42,10 @@ class CMainFrame : public QMainWindow {
   // the status text; with updateToolbar > 0 the button states first.
   void Refresh(int updateToolbar);
   // Once: hands the scene the view window and its client size (which resets the scene).
+  // Later, when the view's picture size changed, gives the scene that size (keeping its state).
   void AttachScene();
+  // The view took a new picture size: the scene follows and the new picture shows at once.
+  void OnViewResized();
 
   void OnSetFocus();
   void OnTimer();
