@@ -62,7 +62,15 @@ bool CMainFrame::LoadToolBar() {
     const QString prompt = QString::fromLatin1(text, lineBreak ? lineBreak - text : -1);
     const QString tooltip = lineBreak ? QString::fromLatin1(lineBreak + 1) : QString();
 
-    QAction* action = m_wndToolBar->addAction(QIcon(image), tooltip);
+    // The 2x rendering beside it keeps the image sharp on a screen of two device pixels per
+    // pixel; Qt picks the one that fits the screen.
+    QIcon icon(image);
+    QPixmap image2x(QString(":/toolbar/%1@2x.xpm").arg(QLatin1String(item.image)));
+    if (!image2x.isNull()) {
+      image2x.setDevicePixelRatio(2.0);
+      icon.addPixmap(image2x);
+    }
+    QAction* action = m_wndToolBar->addAction(icon, tooltip);
     action->setData(item.id);
     action->setToolTip(tooltip);
     action->setStatusTip(prompt);
