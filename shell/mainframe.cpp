@@ -4,8 +4,11 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -153,6 +156,10 @@ void CMainFrame::OnViewResized() {
   GetClientRect(m_hwndView, &client);
   m_cubes.Resize(client.right, client.bottom);
   Refresh(0);
+  // The pictures of the old size went back to the allocator, Qt's as well as ours; buffers
+  // of a few megabytes come from the heap, which keeps them unless told to give back what is
+  // free. A resize is rare enough for that walk over the heap.
+  malloc_trim(0);
 }
 
 void CMainFrame::FormatStatus(char (&text)[64]) const {
@@ -190,6 +197,16 @@ void CMainFrame::changeEvent(QEvent* event) {
 void CMainFrame::focusInEvent(QFocusEvent* event) {
   (void)event;
   OnSetFocus();
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  // A window larger than the screen shows no more than the screen, yet Qt would keep a
+  // picture of all of it (gigabytes at the window system's largest size): it is put back
+  // within the screen, as a window manager does with the size limit it is given.
+  if (m_wndView == nullptr || !m_wndView->ScreenBound() || screen() == nullptr) return;
+  const QSize limit = screen()->virtualSize();
+  if (width() > limit.width() || height() > limit.height()) resize(size().boundedTo(limit));
 }
 
 QMenu* CMainFrame::createPopupMenu() { return nullptr; }

@@ -46,6 +46,7 @@ class CWindowHost : public QFrame {
   // Whether the picture is kept within the screen's size (the default). A picture that goes
   // to a file rather than a screen may be as large as the window.
   void SetScreenBound(bool bound) { m_screenBound = bound; }
+  bool ScreenBound() const { return m_screenBound; }
 
   // The device pixel ratio the picture is drawn at: device pixels per logical pixel.
   double PictureRatio() const;
