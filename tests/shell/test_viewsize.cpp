@@ -80,13 +80,15 @@ TEST_F(ViewSize, ResizeKeepsTheSceneAndTheStartSizeKeepsItsPicture) {
   EXPECT_EQ(record()->pixels, start);
 }
 
-TEST_F(ViewSize, PictureIsNoLargerThanTheScreen) {
+// A window asked to be far larger than the screen is held to it, and so is its picture.
+TEST_F(ViewSize, WindowAndPictureAreHeldToTheScreen) {
   view().SetScreenBound(true);
-  ResizeFrame(3000, 2500);
-  const QSize screen = view().screen()->virtualSize() * Ratio();
-  EXPECT_EQ(record()->clientWidth, screen.width());
-  EXPECT_EQ(record()->clientHeight, screen.height());
-  EXPECT_EQ(scene().m_width, screen.width());
+  ResizeFrame(32767, 32767);
+  const QSize screen = view().screen()->virtualSize();
+  EXPECT_EQ(frame().size(), screen);
+  EXPECT_EQ(QSize(record()->clientWidth, record()->clientHeight), DeviceContents());
+  EXPECT_LE(record()->clientWidth, screen.width() * Ratio());
+  EXPECT_EQ(scene().m_width, record()->clientWidth);
   frame().Refresh(0);
   ResizeFrame(390, 260);  // within the screen at every scale factor tested
   EXPECT_EQ(QSize(record()->clientWidth, record()->clientHeight), DeviceContents());
