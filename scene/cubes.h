@@ -207,6 +207,8 @@ class CCubes {
   void DrawFrame(FrameState& frame);    // surface, background, blink, passes, pick outcome
   void PickTest(FrameState& frame, int i, int j, int k);  // after a cell is placed
   void PickOutcome(const FrameState& frame);              // after the passes
+  void PlaceFaces(double x, double y);  // m_facePts of the place whose screen point is (x, y)
+  void DrawCube(double x, double y, COLORREF color, int on);  // its silhouette and outline
   void BeginSurfaceFrame();
   void FillArea(COLORREF color);
   void FillBox(COLORREF color, const RECT& box);  // part of the drawing area

@@ -119,6 +119,30 @@ void CCubes::DrawFrame(FrameState& frame) {
   frame.hitFace = -1;
   frame.hitPlace[0] = frame.hitPlace[1] = frame.hitPlace[2] = -1;
 
+  // Every polygon here is followed at once by its cube's outline, whose first six segments
+  // are the polygon's edges, stepped the same way: they paint exactly the pixels of the
+  // polygon's border. So polygons are drawn without one (the null pen), to the same picture.
+  HGDIOBJ pen = drawing ? SelectObject(m_hdcMem, GetStockObject(NULL_PEN)) : nullptr;
+
+  // The face corners are what picking reads. Only while a press waits are they needed at
+  // every place; otherwise the last place's are made once after the passes, which leaves
+  // the same values behind.
+  const bool picking = m_drag > 2;
+  bool placed = false;
+  double lastX = 0.0, lastY = 0.0;
+  auto place = [&](int i, int j, int k, COLORREF color, int on) {
+    const double x = frame.originX + i * m_stepX[0] + j * m_stepX[1] + k * m_stepX[2];
+    const double y = frame.originY + i * m_stepY[0] + j * m_stepY[1];
+    if (picking) {
+      PlaceFaces(x, y);
+    } else {
+      placed = true;
+      lastX = x;
+      lastY = y;
+    }
+    DrawCube(x, y, color, on);
+  };
+
   // The storage holds six places per edge; N outside 0 .. 6 never reaches the cells.
   const int n = m_n < 0 ? 0 : (m_n > 6 ? 6 : m_n);
   const int lastPass = m_still != 0 ? 1 : 0;
@@ -135,12 +159,11 @@ void CCubes::DrawFrame(FrameState& frame) {
           if (inside) {
             const CubeCell& cell = Cell(i, j, k);
             if (cell.layer != pass) continue;
-            DrawPlace(i, j, k, frame.originX, frame.originY, cell.color, cell.on);
+            place(i, j, k, cell.color, cell.on);
             PickTest(frame, i, j, k);
           } else if (pass == 0 && m_corners != 0) {
             COLORREF color;
-            if (CornerMarkerAt(i, j, k, n, m_corners, &color))
-              DrawPlace(i, j, k, frame.originX, frame.originY, color, 3);
+            if (CornerMarkerAt(i, j, k, n, m_corners, &color)) place(i, j, k, color, 3);
           }
         }
       }
@@ -149,6 +172,9 @@ void CCubes::DrawFrame(FrameState& frame) {
     frame.originX += m_sliceOffset.x;
     frame.originY += m_sliceOffset.y;
   }
+
+  if (placed) PlaceFaces(lastX, lastY);
+  if (pen != nullptr) SelectObject(m_hdcMem, pen);
 
   PickOutcome(frame);
   EndSurfaceFrame(area);
@@ -162,12 +188,18 @@ void CCubes::DrawFrame(FrameState& frame) {
 void CCubes::DrawPlace(int i, int j, int k, double ox, double oy, COLORREF color, int on) {
   const double x = ox + i * m_stepX[0] + j * m_stepX[1] + k * m_stepX[2];
   const double y = oy + i * m_stepY[0] + j * m_stepY[1];
-
   // Corners of the visible faces, left for picking whether or not anything is drawn.
+  PlaceFaces(x, y);
+  DrawCube(x, y, color, on);
+}
+
+void CCubes::PlaceFaces(double x, double y) {
   for (int f = 0; f < 3; ++f)
     for (int p = 0; p < 5; ++p)
       m_facePts[5 * f + p] = POINT{TruncToInt(x + m_face[f][p].x), TruncToInt(y + m_face[f][p].y)};
+}
 
+void CCubes::DrawCube(double x, double y, COLORREF color, int on) {
   if (on != 2 && on != 3) return;
   POINT outline[11];
   for (int p = 0; p < 11; ++p)
