@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -118,6 +119,47 @@ TEST_F(ViewSize, ToolbarImagesHaveA2xRendering) {
   const QImage face(":/toolbar/losetowin@2x.xpm");
   EXPECT_NE(face.convertToFormat(QImage::Format_ARGB32),
             QImage(":/toolbar/losetowin.xpm").scaled(32, 30).convertToFormat(QImage::Format_ARGB32));
+}
+
+// Counts the view's paint events and the area they cover.
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+  QRect area;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      ++paints;
+      area |= static_cast<QPaintEvent*>(event)->rect();
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+// A still view whose picture stays the same sends nothing to the window system; the moving
+// view repaints the part around its lattice, not the whole view.
+TEST_F(ViewSize, OnlyAChangedPictureIsRepainted) {
+  PaintCounter counter;
+  view().installEventFilter(&counter);
+  scene().RunCommands("tm1", 0);
+  frame().Refresh(0);
+  QCoreApplication::processEvents();
+  counter.paints = 0;
+  for (int n = 0; n < 5; ++n) {
+    frame().Refresh(0);
+    QCoreApplication::processEvents();
+  }
+  EXPECT_EQ(counter.paints, 0);
+
+  scene().RunCommands("tm0", 0);
+  for (int n = 0; n < 3; ++n) {
+    frame().Refresh(0);
+    QCoreApplication::processEvents();
+  }
+  EXPECT_GE(counter.paints, 3);
+  const QRect contents = view().contentsRect();
+  EXPECT_TRUE(contents.contains(counter.area));
+  EXPECT_LT(counter.area.width() * counter.area.height(), contents.width() * contents.height() / 2);
+  view().removeEventFilter(&counter);
 }
 
 TEST_F(ViewSize, SmallestWindowKeepsTheToolbarWhole) {
