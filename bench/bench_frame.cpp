@@ -1,6 +1,9 @@
 // Times one frame of four scenes through our raster, the same frame drawn with straightforward
 // QPainter calls (when Qt Gui is at hand), and a plain clear of the bitmap for scale.
+#include <chrono>
+#include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/bench_common.h"
@@ -64,12 +67,13 @@ const SceneCase kScenes[] = {
 // A scene attached to a host window. Every iteration draws the same frame: the first one after
 // the set-up, with the angles put back before it (a still view does not move them anyway).
 struct FrameScene {
-  HWND window = CreateHostWindow("bench", kFrameWidth, kFrameHeight);
+  HWND window;
   CCubes scene;
   double angles[5];
 
-  explicit FrameScene(const SceneCase& c) {
-    scene.Create(0, 0, kFrameWidth, kFrameHeight, window);
+  explicit FrameScene(const SceneCase& c, int width = kFrameWidth, int height = kFrameHeight)
+      : window(CreateHostWindow("bench", width, height)) {
+    scene.Create(0, 0, width, height, window);
     c.setup(scene);
     const double a[5] = {scene.m_fa, scene.m_fb, scene.m_fx, scene.m_fy, scene.m_fz};
     for (int n = 0; n < 5; ++n) angles[n] = a[n];
@@ -98,6 +102,68 @@ void OurRaster(benchmark::State& state, const SceneCase* c) {
     allocations += ThreadAllocations() - before;
   }
   state.counters["allocs"] = PerIteration(allocations);
+}
+
+// The solid moving frame on drawing areas of other sizes, in device pixels.
+struct AreaSize {
+  const char* name;
+  int width, height;
+};
+const AreaSize kAreas[] = {{"1280x960", 1280, 960}, {"2560x1440", 2560, 1440}};
+
+void OurRasterAt(benchmark::State& state, const AreaSize* a) {
+  FrameScene f(kScenes[0], a->width, a->height);
+  f.Frame();
+  std::int64_t allocations = 0;
+  for (auto _ : state) {
+    const std::int64_t before = ThreadAllocations();
+    f.Frame();
+    allocations += ThreadAllocations() - before;
+  }
+  state.counters["allocs"] = PerIteration(allocations);
+}
+
+// A memset of a picture of the given size: the cheapest pass over every pixel there is.
+void MemsetPicture(benchmark::State& state, int width, int height) {
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height, 0);
+  for (auto _ : state) {
+    std::memset(pixels.data(), 0, pixels.size() * sizeof pixels[0]);
+    benchmark::ClobberMemory();
+  }
+}
+
+// The frame at the program's rhythm, one call every 50 ms: between two frames the picture and
+// the tables leave the caches as they do in the running program, so each frame starts cold.
+void OurRasterPaced(benchmark::State& state, const SceneCase* c) {
+  FrameScene f(*c);
+  f.Frame();
+  for (auto _ : state) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const auto start = std::chrono::steady_clock::now();
+    f.Frame();
+    const auto end = std::chrono::steady_clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+  }
+}
+
+// A window made 2560 x 1440 and put back to the start size: the time of the two resizes and
+// a frame at each size, and the bytes of pixels the scene and the window hold afterwards.
+void ResizeRoundTrip(benchmark::State& state) {
+  FrameScene f(kScenes[0]);
+  f.Frame();
+  for (auto _ : state) {
+    SetClientSize(f.window, 2560, 1440);
+    f.scene.Resize(2560, 1440);
+    f.Frame();
+    SetClientSize(f.window, kFrameWidth, kFrameHeight);
+    f.scene.Resize(kFrameWidth, kFrameHeight);
+    f.Frame();
+  }
+  int bw = 0, bh = 0;
+  GdiBitmapPixels(f.scene.m_bitmap, &bw, &bh);
+  const double held = 4.0 * (static_cast<double>(f.window->pixels.capacity()) + static_cast<double>(bw) * bh);
+  state.counters["held_bytes"] = held;
+  state.counters["start_size_bytes"] = 8.0 * kFrameWidth * kFrameHeight;
 }
 
 // The same size of bitmap filled with the scene's background, nothing drawn on it.
@@ -237,4 +303,18 @@ void RegisterFrameBenchmarks() {
 #endif
     StandardRuns(benchmark::RegisterBenchmark((base + "clear").c_str(), ClearBitmap, &c));
   }
+  const SceneCase* solid = &kScenes[0];
+  StandardRuns(benchmark::RegisterBenchmark("frame/solid_n6_moving/memset", MemsetPicture, kFrameWidth,
+                                            kFrameHeight));
+  StandardRuns(benchmark::RegisterBenchmark("frame/solid_n6_moving/our_raster_paced_50ms", OurRasterPaced, solid))
+      ->UseManualTime()
+      ->Iterations(20)
+      ->Repetitions(5);
+  for (const AreaSize& a : kAreas) {
+    const std::string base = std::string("frame/solid_n6_moving_") + a.name + "/";
+    StandardRuns(benchmark::RegisterBenchmark((base + "our_raster").c_str(), OurRasterAt, &a));
+    StandardRuns(benchmark::RegisterBenchmark((base + "memset").c_str(), MemsetPicture, a.width, a.height));
+  }
+  StandardRuns(benchmark::RegisterBenchmark("frame/resize_round_trip_2560x1440", ResizeRoundTrip))
+      ->Repetitions(3);
 }

@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
-# Starts the real program in a real X window under Xvfb, lets it animate for SECONDS (default
-# 10) and prints its CPU use in percent of one core and its peak resident memory.
-# Usage: bench/cpu_usage.sh [PATH_TO_CUBILON] [SECONDS]
+# Starts programs one after another in a real X window under Xvfb, lets each run for SECONDS
+# (default 10) and prints its CPU use in percent of one core and its peak resident memory:
+# the bare Qt window of bench/bare_window.cpp (a toolbar, a status line and a label repainted
+# at 20 Hz) first, as the yardstick measured in the same run, then cubilon animating, then
+# cubilon in a still view where nothing changes. The ratios to the bare window are the figures.
+# Usage: bench/cpu_usage.sh [PATH_TO_CUBILON] [SECONDS] [PATH_TO_BARE_WINDOW]
 set -euo pipefail
 bin=${1:-build/shell/cubilon}
 seconds=${2:-10}
+bare=${3:-$(dirname "$bin")/../bench/cubilon_bare_window}
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed (apt-get install xvfb)"; exit 1; }
-display=""
-for n in $(seq 90 140); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free X display number"; exit 1; }
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+[ -x "$bare" ] || { echo "the bare Qt window was not built: $bare"; exit 1; }
+work=$(mktemp -d)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb=$!
 app=""
 # Without set -e here: a program that already ended makes its kill fail, and Xvfb must still go.
@@ -20,23 +21,45 @@ cleanup() {
   [ -n "$app" ] && kill "$app" 2>/dev/null
   kill "$xvfb" 2>/dev/null
   wait 2>/dev/null
+  rm -rf "$work"
   return 0
 }
 trap cleanup EXIT
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
-DISPLAY=$display "$bin" >/dev/null 2>&1 &
-app=$!
-sleep 1  # let it start and settle before measuring
-[ -r "/proc/$app/stat" ] || { echo "cubilon did not start or ended at once: $bin"; exit 1; }
-ticks() { awk '{print $14 + $15}' "/proc/$app/stat"; }
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb gave no display number"; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+unset QT_SCALE_FACTOR QT_QPA_PLATFORM
+
 hz=$(getconf CLK_TCK)
-t0=$(ticks); s0=$(date +%s.%N)
-sleep "$seconds"
-t1=$(ticks); s1=$(date +%s.%N)
-[ -r "/proc/$app/status" ] || { echo "cubilon ended while it was measured"; exit 1; }
-peak=$(awk '/VmHWM/ {print $2}' "/proc/$app/status")
-awk -v t0="$t0" -v t1="$t1" -v s0="$s0" -v s1="$s1" -v hz="$hz" -v peak="$peak" 'BEGIN {
-  cpu = (t1 - t0) / hz / (s1 - s0) * 100
-  mb = peak / 1024
-  printf "cubilon animating under Xvfb: CPU %.2f %% of one core over %.1f s (target < 2 %%) %s, peak resident memory %.1f MB (target < 60 MB) %s\n", cpu, s1 - s0, cpu < 2 ? "PASS" : "MISS", mb, mb < 60 ? "PASS" : "MISS"
+# measure NAME COMMAND...: prints "cpu peak_kB" of the command over the measured seconds.
+measure() {
+  shift
+  "$@" >/dev/null 2>&1 &
+  app=$!
+  sleep 1  # let it start and settle before measuring
+  [ -r "/proc/$app/stat" ] || { echo "did not start or ended at once: $*" >&2; exit 1; }
+  local t0 t1 s0 s1 peak
+  t0=$(awk '{print $14 + $15}' "/proc/$app/stat"); s0=$(date +%s.%N)
+  sleep "$seconds"
+  t1=$(awk '{print $14 + $15}' "/proc/$app/stat"); s1=$(date +%s.%N)
+  peak=$(awk '/VmHWM/ {print $2}' "/proc/$app/status")
+  kill "$app" 2>/dev/null; wait "$app" 2>/dev/null || true
+  app=""
+  awk -v t0="$t0" -v t1="$t1" -v s0="$s0" -v s1="$s1" -v hz="$hz" -v peak="$peak" \
+    'BEGIN { printf "%.3f %d\n", (t1 - t0) / hz / (s1 - s0) * 100, peak }'
+}
+
+read -r bare_cpu bare_peak < <(measure bare "$bare")
+read -r anim_cpu anim_peak < <(measure animating "$bin")
+read -r still_cpu still_peak < <(measure still "$bin" --run tm1)
+awk -v bc="$bare_cpu" -v bp="$bare_peak" -v ac="$anim_cpu" -v ap="$anim_peak" -v sc="$still_cpu" \
+  -v sp="$still_peak" -v s="$seconds" 'BEGIN {
+  verdict = "PASS"
+  printf "under Xvfb, %d s each: bare Qt window (toolbar, status line, label at 20 Hz) CPU %.2f %% of one core, peak resident memory %.1f MB\n", s, bc, bp / 1024
+  r = bc > 0 ? ac / bc : 99
+  printf "cubilon animating: CPU %.2f %%, %.2f times the bare window (target <= 1.0) %s\n", ac, r, r <= 1.0 ? "PASS" : "MISS"
+  r = bc > 0 ? sc / bc : 99
+  printf "cubilon in a still view, nothing changing: CPU %.2f %%, %.2f times the bare window (target <= 0.5) %s\n", sc, r, r <= 0.5 ? "PASS" : "MISS"
+  r = ap / bp
+  printf "cubilon peak resident memory %.1f MB animating, %.1f MB still: %.3f times the bare window (target <= 1.05) %s\n", ap / 1024, sp / 1024, r, r <= 1.05 ? "PASS" : "MISS"
 }'

@@ -135,6 +135,49 @@ void FrameLine(const char* scene, const char* title, const char* targetName) {
   std::printf("\n");
 }
 
+// The frame against a memset of its picture, at the start size, paced, and at larger sizes.
+void SizeLines() {
+  const Figure* ours = Find("frame/solid_n6_moving/our_raster");
+  const Figure* memset = Find("frame/solid_n6_moving/memset");
+  if (ours == nullptr || memset == nullptr) {
+    std::printf("frame against memset: not run\n");
+    return;
+  }
+  const double ratio = ours->medianUs / memset->medianUs;
+  std::printf("frame, 216 solid cubes, moving view, 400 x 420: %s (target <= 0.100 ms) %s; %.1f times a memset "
+              "of the picture, %s (target <= 7) %s\n",
+              Duration(ours->medianUs).c_str(), Verdict(ours->medianUs, 100.0), ratio,
+              Duration(memset->medianUs).c_str(), Verdict(ratio, 7.0));
+  if (const Figure* paced = Find("frame/solid_n6_moving/our_raster_paced_50ms"))
+    std::printf("the same frame paced at one call per 50 ms (cold caches): %s (target <= 0.250 ms) %s\n",
+                Duration(paced->medianUs).c_str(), Verdict(paced->medianUs, 250.0));
+  const struct {
+    const char* name;
+    double pixels;
+  } areas[] = {{"1280x960", 1280.0 * 960}, {"2560x1440", 2560.0 * 1440}};
+  for (const auto& a : areas) {
+    const Figure* f = Find(std::string("frame/solid_n6_moving_") + a.name + "/our_raster");
+    const Figure* m = Find(std::string("frame/solid_n6_moving_") + a.name + "/memset");
+    if (f == nullptr || m == nullptr) {
+      std::printf("frame at %s: not run\n", a.name);
+      continue;
+    }
+    const double growth = f->medianUs / ours->medianUs, pixelGrowth = a.pixels / (400.0 * 420);
+    std::printf("frame at %s device pixels: %s, %.1f times the 400 x 420 frame for %.1f times the pixels "
+                "(target: no faster than the pixels) %s; %.2f times a memset of the picture, %s",
+                a.name, Duration(f->medianUs).c_str(), growth, pixelGrowth, Verdict(growth, pixelGrowth),
+                f->medianUs / m->medianUs, Duration(m->medianUs).c_str());
+    if (a.pixels > 3e6)
+      std::printf(" (target <= 4) %s", Verdict(f->medianUs / m->medianUs, 4.0));
+    std::printf("\n");
+  }
+  if (const Figure* r = Find("frame/resize_round_trip_2560x1440"))
+    std::printf("resize to 2560 x 1440 and back: %s; pixels held afterwards %.0f bytes, the start size's %.0f "
+                "(target: no more) %s\n",
+                Duration(r->medianUs).c_str(), r->median.at("held_bytes"), r->median.at("start_size_bytes"),
+                Verdict(r->median.at("held_bytes"), r->median.at("start_size_bytes")));
+}
+
 void InputLine(const char* name, const char* title, bool perQtEvent) {
   const Figure* f = Find(name);
   if (f == nullptr) {
@@ -194,6 +237,7 @@ void PrintSummary(const std::string& repetitions, const std::string& loadBefore)
   FrameLine("solid_n6_largest", "216 solid cubes, moving view at the largest pulse", "frame budget");
   FrameLine("game_n3_still", "N 3 game, still flat view", "frame budget");
   FrameLine("wire_n6_moving", "216 wire frames, moving view", "frame budget");
+  SizeLines();
   InputLine("input/press_release/scene", "left press or release on the background, two frames", false);
   InputLine("input/right_drag_move/scene", "right-drag move of a marked slice, two frames", false);
   InputLine("input/press_release/qt_event_and_paint", "the same press or release as a Qt event, with the repaint",

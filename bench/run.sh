@@ -24,7 +24,7 @@ else
   command -v ninja >/dev/null && generator=(-G Ninja)
   cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
-cmake --build "$build" --target cubilon_bench cubilon -j"$(nproc)"
+cmake --build "$build" --target cubilon_bench cubilon cubilon_bare_window -j"$(nproc)"
 
 bench="$build/bench/cubilon_bench"
 program="$build/shell/cubilon"

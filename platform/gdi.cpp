@@ -424,6 +424,7 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sx, i
     return FALSE;
   }
   raster::Target td = TargetOf(*d), ts = TargetOf(*s);
+  int changedLeft = 0, changedTop = 0, changedRight = 0, changedBottom = 0;
   if (td.pixels != nullptr && ts.pixels != nullptr) {
     // Offsets (i, j) into the rectangle that are inside both the source and the destination.
     std::int64_t i0 = std::max<std::int64_t>({0, -std::int64_t{x}, -std::int64_t{sx}});
@@ -437,13 +438,29 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sx, i
       bool upward = td.pixels == ts.pixels && y > sy;
       for (std::int64_t n = 0; n < j1 - j0; ++n) {
         std::int64_t j = upward ? j1 - 1 - n : j0 + n;
-        std::memmove(td.pixels + (y + j) * td.width + (x + i0), ts.pixels + (sy + j) * ts.width + (sx + i0),
-                     bytes);
+        std::uint32_t* to = td.pixels + (y + j) * td.width + (x + i0);
+        const std::uint32_t* from = ts.pixels + (sy + j) * ts.width + (sx + i0);
+        // A row that is already there is left alone, so an unchanged picture is not shown
+        // again; the rows written give the changed part.
+        if (std::memcmp(to, from, bytes) == 0) continue;
+        std::memmove(to, from, bytes);
+        const int row = static_cast<int>(y + j);
+        if (changedTop == changedBottom) {
+          changedTop = row;
+          changedBottom = row + 1;
+        } else {
+          changedTop = std::min(changedTop, row);
+          changedBottom = std::max(changedBottom, row + 1);
+        }
       }
+      changedLeft = static_cast<int>(x + i0);
+      changedRight = static_cast<int>(x + i1);
     }
   }
   if (d->kind == DcKind::Window && d->window != nullptr) {
     Window* w = d->window;
+    w->changed = changedTop < changedBottom ? RECT{changedLeft, changedTop, changedRight, changedBottom}
+                                            : RECT{0, 0, 0, 0};
     ++w->pictureSerial;
     if (w->onPicture != nullptr) w->onPicture(w, w->onPictureContext);
   }

@@ -176,6 +176,9 @@ struct Window {
   bool visible = false;
   std::vector<std::uint32_t> pixels;  // clientWidth * clientHeight, row by row
   unsigned pictureSerial = 0;         // bumped by every copy into the window
+  // The part of the picture the last copy changed, empty when it found every pixel as it was;
+  // a host repaints this much only.
+  RECT changed = {0, 0, 0, 0};
   // Set by the host that shows this window: called after every copy into the picture.
   void (*onPicture)(Window*, void*) = nullptr;
   void* onPictureContext = nullptr;
@@ -206,7 +209,8 @@ BOOL SetRect(RECT* rect, int left, int top, int right, int bottom);
 // A window record with no class, for a host that shows a picture of the given client size
 // (the shell's view). Its window procedure is DefWindowProcA.
 HWND CreateHostWindow(const char* title, int clientWidth, int clientHeight);
-// Changes the client size of a window; the picture is resized and cleared to black.
+// Changes the client size of a window; the picture is resized and cleared to black. The
+// picture's memory is given back whenever the size changes, so a smaller window holds less.
 void SetClientSize(HWND window, int clientWidth, int clientHeight);
 
 // Live window records, for leak checks in tests.

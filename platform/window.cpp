@@ -110,8 +110,14 @@ void SetSizes(Window* w, int clientWidth, int clientHeight, bool clearPicture) {
   w->clientHeight = clientHeight;
   w->width = clientWidth + 2 * frame;
   w->height = clientHeight + 2 * frame;
-  if (changed || clearPicture || w->pixels.size() != static_cast<std::size_t>(clientWidth) * clientHeight) {
-    w->pixels.assign(static_cast<std::size_t>(clientWidth) * static_cast<std::size_t>(clientHeight), kBlack);
+  const std::size_t count = static_cast<std::size_t>(clientWidth) * static_cast<std::size_t>(clientHeight);
+  if (changed || w->pixels.size() != count) {
+    // The old picture goes first and the new one is made to measure: a vector keeps its
+    // capacity through assign, so a window shrunk from a large size would keep that memory.
+    std::vector<std::uint32_t>().swap(w->pixels);
+    w->pixels.assign(count, kBlack);
+  } else if (clearPicture) {
+    std::fill(w->pixels.begin(), w->pixels.end(), kBlack);
   }
 }
 

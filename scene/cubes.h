@@ -114,6 +114,10 @@ class CCubes {
 
   // Drawing surface.
   int Create(int x, int y, int width, int height, HWND window);
+  // A new drawing size for an attached scene, when its window was resized: the back buffer is
+  // made again at that size (the old one freed first) and the scale follows the height;
+  // lattice, view, game, marks, pull and typed line stay. 1 when a back buffer was made.
+  int Resize(int width, int height);
   void FillPolygon(COLORREF color, const POINT* points, int count);
   void DrawPolyline(COLORREF color, const POINT* points, int count);
 
@@ -225,6 +229,14 @@ class CCubes {
   // 10 (at most two changes a second). Set by the shell; values below 1 count as 1.
   int m_blinkPace = 1;
 
+  // What the last drawn frame left in the back buffer, written by DrawFrame: the box its
+  // lattice was drawn in (outside it all is background), that background, and whether the
+  // whole area must be cleared and copied next (a fresh back buffer, set by Create and
+  // Resize). A frame clears and copies only the union of the last and the present box.
+  RECT m_drawnBox = {0, 0, 0, 0};
+  COLORREF m_drawnBackground = 0;
+  bool m_wholeArea = true;
+
   // Values of one RenderFrame call, handed between its steps; they live on that call's stack.
   struct FrameState {
     double frameScale;  // pixels per lattice step in this frame
@@ -242,9 +254,16 @@ class CCubes {
   void DrawFrame(FrameState& frame);    // surface, background, blink, passes, pick outcome
   void PickTest(FrameState& frame, int i, int j, int k);  // after a cell is placed
   void PickOutcome(const FrameState& frame);              // after the passes
+  void PlaceFaces(double x, double y);  // m_facePts of the place whose screen point is (x, y)
+  void DrawCube(double x, double y, COLORREF color, int on);  // its silhouette and outline
+  void DrawWinningCore(double x, double y);  // the mark of a cube of the deciding line
   void BeginSurfaceFrame();
   void FillArea(COLORREF color);
-  void EndSurfaceFrame();
+  void FillBox(COLORREF color, const RECT& box);  // part of the drawing area
+  void EndSurfaceFrame();                         // copies the whole area
+  void EndSurfaceFrame(const RECT& area);         // copies that part of it
+  // The pixels a frame's cubes and markers can touch, from its projection, within the area.
+  RECT LatticeBox(const FrameState& frame) const;
   void ReleaseSurface();  // frees the back buffer and the own popup; run by destruction
 };
 

@@ -1,5 +1,6 @@
 // The second half of a frame: background, blink, back-to-front passes, cubes and markers.
 #include <climits>
+#include <cmath>
 
 #include "scene/cubes.h"
 
@@ -24,13 +25,95 @@ bool CornerMarkerAt(int i, int j, int k, int n, int corners, COLORREF* color) {
   return false;
 }
 
+RECT CCubes::LatticeBox(const FrameState& frame) const {
+  RECT area;
+  SetRect(&area, m_left, m_top, m_left + (m_width > 0 ? m_width : 0), m_top + (m_height > 0 ? m_height : 0));
+  const int n = m_n < 0 ? 0 : (m_n > 6 ? 6 : m_n);
+  // Places drawn run over 0 .. N - 1, and over the ring -1 .. N where markers stand.
+  const double lo = m_corners != 0 ? -1.0 : 0.0;
+  const double hi = m_corners != 0 ? n : n - 1.0;
+  if (hi < lo) return RECT{0, 0, 0, 0};
+  // Place points are linear in (i, j, k), so their extremes lie at the corners of that range;
+  // the outline's corners then reach around each place point.
+  double x0 = frame.originX, x1 = frame.originX, y0 = frame.originY, y1 = frame.originY;
+  for (int a = 0; a < 3; ++a) {
+    const double ax = m_stepX[a] * lo, bx = m_stepX[a] * hi;
+    x0 += ax < bx ? ax : bx;
+    x1 += ax < bx ? bx : ax;
+    if (a == 2) break;  // k has no vertical part
+    const double ay = m_stepY[a] * lo, by = m_stepY[a] * hi;
+    y0 += ay < by ? ay : by;
+    y1 += ay < by ? by : ay;
+  }
+  double ox0 = 0, ox1 = 0, oy0 = 0, oy1 = 0;
+  for (const DoublePoint& p : m_outline) {
+    ox0 = p.x < ox0 ? p.x : ox0;
+    ox1 = p.x > ox1 ? p.x : ox1;
+    oy0 = p.y < oy0 ? p.y : oy0;
+    oy1 = p.y > oy1 ? p.y : oy1;
+  }
+  x0 += ox0;
+  x1 += ox1;
+  y0 += oy0;
+  y1 += oy1;
+  // The still view's second pass draws the marked cells again, displaced by the pull.
+  if (m_still != 0) {
+    const double dx = m_sliceOffset.x, dy = m_sliceOffset.y;
+    x0 += dx < 0 ? dx : 0;
+    x1 += dx > 0 ? dx : 0;
+    y0 += dy < 0 ? dy : 0;
+    y1 += dy > 0 ? dy : 0;
+  }
+  // A coordinate that is not a number lands at 0 when truncated; anything that odd takes the
+  // whole area.
+  if (!(x0 == x0 && x1 == x1 && y0 == y0 && y1 == y1)) return area;
+  // Points are truncated toward zero, so a pixel lies within one of its point; one more on
+  // each side, and the box is kept inside the area before anything is converted.
+  auto clampTo = [](double v, int low, int high) {
+    return v <= low ? low : (v >= high ? high : static_cast<int>(v));
+  };
+  RECT box;
+  box.left = clampTo(std::floor(x0) - 2.0, area.left, area.right);
+  box.right = clampTo(std::ceil(x1) + 3.0, area.left, area.right);
+  box.top = clampTo(std::floor(y0) - 2.0, area.top, area.bottom);
+  box.bottom = clampTo(std::ceil(y1) + 3.0, area.top, area.bottom);
+  if (box.left >= box.right || box.top >= box.bottom) return RECT{0, 0, 0, 0};
+  return box;
+}
+
+namespace {
+
+bool EmptyBox(const RECT& r) { return r.left >= r.right || r.top >= r.bottom; }
+
+RECT UnionBox(const RECT& a, const RECT& b) {
+  if (EmptyBox(a)) return b;
+  if (EmptyBox(b)) return a;
+  return RECT{a.left < b.left ? a.left : b.left, a.top < b.top ? a.top : b.top,
+              a.right > b.right ? a.right : b.right, a.bottom > b.bottom ? a.bottom : b.bottom};
+}
+
+}  // namespace
+
 void CCubes::DrawFrame(FrameState& frame) {
   BeginSurfaceFrame();
+  const bool drawing = m_hdcMem != nullptr;
 
   // The background takes the blink phase before the countdown, the lines after it, so while
   // a decided game flashes they swap entries every frame.
   const int slot = m_slot == 1 ? 1 : 0;
-  FillArea(m_bg[slot * 2 + BlinkPhase()]);
+  const COLORREF background = m_bg[slot * 2 + BlinkPhase()];
+  // Outside the last frame's lattice box the back buffer holds that frame's background: with
+  // the same background only the union of the last and the present box needs clearing and
+  // copying. Any other background (a colour change, a blink) and a fresh buffer take it all.
+  const RECT box = LatticeBox(frame);
+  RECT area;
+  if (m_wholeArea || background != m_drawnBackground) {
+    SetRect(&area, m_left, m_top, m_left + (m_width > 0 ? m_width : 0),
+            m_top + (m_height > 0 ? m_height : 0));
+  } else {
+    area = UnionBox(m_drawnBox, box);
+  }
+  FillBox(background, area);
   if (m_blink > 0) --m_blink;
   // A hint shows its place as the mover's cube every other phase, at the flash's pace.
   const int hintPace = m_blinkPace < 1 ? 1 : m_blinkPace;
@@ -39,6 +122,31 @@ void CCubes::DrawFrame(FrameState& frame) {
 
   frame.hitFace = -1;
   frame.hitPlace[0] = frame.hitPlace[1] = frame.hitPlace[2] = -1;
+
+  // Every polygon here is followed at once by its cube's outline, whose first six segments
+  // are the polygon's edges, stepped the same way: they paint exactly the pixels of the
+  // polygon's border. So polygons are drawn without one (the null pen), to the same picture.
+  HGDIOBJ pen = drawing ? SelectObject(m_hdcMem, GetStockObject(NULL_PEN)) : nullptr;
+
+  // The face corners are what picking reads. Only while a press waits are they needed at
+  // every place; otherwise the last place's are made once after the passes, which leaves
+  // the same values behind.
+  const bool picking = m_drag > 2;
+  bool placed = false;
+  double lastX = 0.0, lastY = 0.0;
+  auto place = [&](int i, int j, int k, COLORREF color, int on) {
+    const double x = frame.originX + i * m_stepX[0] + j * m_stepX[1] + k * m_stepX[2];
+    const double y = frame.originY + i * m_stepY[0] + j * m_stepY[1];
+    if (picking) {
+      PlaceFaces(x, y);
+    } else {
+      placed = true;
+      lastX = x;
+      lastY = y;
+    }
+    DrawCube(x, y, color, on);
+    if (on == 3 && m_winLength > 0 && OnWinningLine(i, j, k)) DrawWinningCore(x, y);
+  };
 
   // The storage holds six places per edge; N outside 0 .. 6 never reaches the cells.
   const int n = m_n < 0 ? 0 : (m_n > 6 ? 6 : m_n);
@@ -57,14 +165,13 @@ void CCubes::DrawFrame(FrameState& frame) {
             const CubeCell& cell = Cell(i, j, k);
             if (cell.layer != pass) continue;
             if (hinting && i * 36 + j * 6 + k == m_hintPlace && cell.on == 2)
-              DrawPlace(i, j, k, frame.originX, frame.originY, m_hintColor, 3);
+              place(i, j, k, m_hintColor, 3);
             else
-              DrawPlace(i, j, k, frame.originX, frame.originY, cell.color, cell.on);
+              place(i, j, k, cell.color, cell.on);
             PickTest(frame, i, j, k);
           } else if (pass == 0 && m_corners != 0) {
             COLORREF color;
-            if (CornerMarkerAt(i, j, k, n, m_corners, &color))
-              DrawPlace(i, j, k, frame.originX, frame.originY, color, 3);
+            if (CornerMarkerAt(i, j, k, n, m_corners, &color)) place(i, j, k, color, 3);
           }
         }
       }
@@ -74,19 +181,34 @@ void CCubes::DrawFrame(FrameState& frame) {
     frame.originY += m_sliceOffset.y;
   }
 
+  if (placed) PlaceFaces(lastX, lastY);
+  if (pen != nullptr) SelectObject(m_hdcMem, pen);
+
   PickOutcome(frame);
-  EndSurfaceFrame();
+  EndSurfaceFrame(area);
+  if (drawing) {
+    m_drawnBox = box;
+    m_drawnBackground = background;
+    m_wholeArea = false;
+  }
 }
 
 void CCubes::DrawPlace(int i, int j, int k, double ox, double oy, COLORREF color, int on) {
   const double x = ox + i * m_stepX[0] + j * m_stepX[1] + k * m_stepX[2];
   const double y = oy + i * m_stepY[0] + j * m_stepY[1];
-
   // Corners of the visible faces, left for picking whether or not anything is drawn.
+  PlaceFaces(x, y);
+  DrawCube(x, y, color, on);
+  if (on == 3 && m_winLength > 0 && OnWinningLine(i, j, k)) DrawWinningCore(x, y);
+}
+
+void CCubes::PlaceFaces(double x, double y) {
   for (int f = 0; f < 3; ++f)
     for (int p = 0; p < 5; ++p)
       m_facePts[5 * f + p] = POINT{TruncToInt(x + m_face[f][p].x), TruncToInt(y + m_face[f][p].y)};
+}
 
+void CCubes::DrawCube(double x, double y, COLORREF color, int on) {
   if (on != 2 && on != 3) return;
   POINT outline[11];
   for (int p = 0; p < 11; ++p)
@@ -96,22 +218,26 @@ void CCubes::DrawPlace(int i, int j, int k, double ox, double oy, COLORREF color
   // The first seven outline points are the closed silhouette.
   if (on == 3) FillPolygon(color, outline, 7);
   DrawPolyline(line, outline, 11);
+}
 
+void CCubes::DrawWinningCore(double x, double y) {
   // A cube of the deciding line carries a core, its silhouette shrunk about its middle, in
   // the line colour: it blinks with the winner's flash and stays until the next game, so the
   // line can be found from any side.
-  if (on == 3 && m_winLength > 0 && OnWinningLine(i, j, k)) {
-    double cx = 0.0, cy = 0.0;
-    for (int p = 0; p < 6; ++p) {
-      cx += outline[p].x / 6.0;
-      cy += outline[p].y / 6.0;
-    }
-    POINT core[7];
-    for (int p = 0; p < 7; ++p)
-      core[p] = POINT{TruncToInt(cx + (outline[p].x - cx) * 0.45),
-                      TruncToInt(cy + (outline[p].y - cy) * 0.45)};
-    FillPolygon(line, core, 7);
+  POINT outline[7];
+  for (int p = 0; p < 7; ++p)
+    outline[p] = POINT{TruncToInt(x + m_outline[p].x), TruncToInt(y + m_outline[p].y)};
+  double cx = 0.0, cy = 0.0;
+  for (int p = 0; p < 6; ++p) {
+    cx += outline[p].x / 6.0;
+    cy += outline[p].y / 6.0;
   }
+  POINT core[7];
+  for (int p = 0; p < 7; ++p)
+    core[p] = POINT{TruncToInt(cx + (outline[p].x - cx) * 0.45),
+                    TruncToInt(cy + (outline[p].y - cy) * 0.45)};
+  const int slot = m_slot == 1 ? 1 : 0;
+  FillPolygon(m_fg[slot * 2 + BlinkPhase()], core, 7);
 }
 
 int CCubes::BlinkPhase() const {

@@ -112,8 +112,28 @@ int CCubes::Create(int x, int y, int width, int height, HWND window) {
   HDC dc = GetDC(m_hwnd);
   m_bitmap = CreateCompatibleBitmap(dc, m_width, m_height);
   ReleaseDC(m_hwnd, dc);
+  m_wholeArea = true;
   Reset();
   return 1;
+}
+
+int CCubes::Resize(int width, int height) {
+  // Only an attached scene with a target has a back buffer to remake.
+  if (m_surface != -1 || m_hwnd == nullptr) return 0;
+  if (m_bitmap) {
+    // Freed before the new one is made, so a resize never holds both.
+    DeleteObject(m_bitmap);
+    m_bitmap = nullptr;
+  }
+  m_width = width;
+  m_height = height;
+  HDC dc = GetDC(m_hwnd);
+  m_bitmap = CreateCompatibleBitmap(dc, m_width, m_height);
+  ReleaseDC(m_hwnd, dc);
+  // The new buffer holds nothing of the last frame, and the window's picture was remade.
+  m_wholeArea = true;
+  UpdateScale();
+  return m_bitmap != nullptr ? 1 : 0;
 }
 
 void CCubes::ReleaseSurface() {
@@ -140,18 +160,35 @@ void CCubes::BeginSurfaceFrame() {
 }
 
 void CCubes::FillArea(COLORREF color) {
-  if (m_hdcMem == nullptr) return;
   RECT r;
   SetRect(&r, m_left, m_top, AddSat(m_left, m_width), AddSat(m_top, m_height));
+  FillBox(color, r);
+}
+
+void CCubes::FillBox(COLORREF color, const RECT& box) {
+  if (m_hdcMem == nullptr) return;
   SelectBrushColor(m_hdcMem, color);
-  FillRect(m_hdcMem, &r, g_brushSel.selected);
+  FillRect(m_hdcMem, &box, g_brushSel.selected);
   RestoreBrush();
 }
 
 void CCubes::EndSurfaceFrame() {
-  // One copy of the finished picture, then each context goes back exactly once.
-  if (m_hdcMem && m_hdcWindow)
-    BitBlt(m_hdcWindow, 0, 0, m_width, m_height, m_hdcMem, 0, 0, SRCCOPY);
+  RECT r;
+  SetRect(&r, 0, 0, m_width, m_height);
+  EndSurfaceFrame(r);
+}
+
+void CCubes::EndSurfaceFrame(const RECT& area) {
+  // One copy of the finished part of the picture, then each context goes back exactly once.
+  if (m_hdcMem && m_hdcWindow) {
+    const long long w = static_cast<long long>(area.right) - area.left;
+    const long long h = static_cast<long long>(area.bottom) - area.top;
+    if (w > 0 && h > 0)
+      BitBlt(m_hdcWindow, area.left, area.top, static_cast<int>(w), static_cast<int>(h), m_hdcMem,
+             area.left, area.top, SRCCOPY);
+    else
+      BitBlt(m_hdcWindow, 0, 0, 0, 0, m_hdcMem, 0, 0, SRCCOPY);  // nothing to copy, still shown
+  }
   if (m_hdcWindow) ReleaseDC(m_hwnd, m_hdcWindow);
   if (m_hdcMem) DeleteDC(m_hdcMem);
   m_hdcWindow = nullptr;

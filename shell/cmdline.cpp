@@ -40,6 +40,11 @@ struct Options {
                               "The computer's strength, 1 (a beginner beats it) to 4 (full "
                               "strength); default 3.",
                               "LEVEL"};
+  QCommandLineOption size{"size",
+                          QString("The window's size in pixels, WIDTHxHEIGHT, each side 1 to "
+                                  "%1 (default 400x500); the window keeps a minimum size.")
+                              .arg(kMaxWindowSide),
+                          "WxH"};
   // Qt's usual window-system options, accepted and handed on to Qt.
   QCommandLineOption platform{"platform", "Qt platform plugin.", "NAME"};
   QCommandLineOption display{"display", "X display.", "NAME"};
@@ -52,8 +57,8 @@ struct Options {
     platform.setFlags(QCommandLineOption::HiddenFromHelp);
     display.setFlags(QCommandLineOption::HiddenFromHelp);
     for (const QCommandLineOption* o :
-         {&help, &version, &run, &screenshot, &frames, &calm, &computer, &strength, &platform,
-          &display})
+         {&help, &version, &run, &screenshot, &frames, &size, &calm, &computer, &strength,
+          &platform, &display})
       parser.addOption(*o);
   }
 };
@@ -90,6 +95,26 @@ int FrameCount(const QString& text) {
     if (value > kMaxScreenshotFrames) return 0;
   }
   return static_cast<int>(value);
+}
+
+// "WxH" of two whole numbers 1 .. kMaxWindowSide, plain digits; false for anything else.
+bool WindowSize(const QString& text, int* width, int* height) {
+  const qsizetype x = text.indexOf('x');
+  if (x <= 0 || x != text.lastIndexOf('x')) return false;
+  int sides[2] = {0, 0};
+  const QString parts[2] = {text.left(x), text.mid(x + 1)};
+  for (int n = 0; n < 2; ++n) {
+    if (parts[n].isEmpty()) return false;
+    for (const QChar c : parts[n]) {
+      if (c < '0' || c > '9') return false;
+      sides[n] = sides[n] * 10 + (c.unicode() - '0');
+      if (sides[n] > kMaxWindowSide) return false;
+    }
+    if (sides[n] == 0) return false;
+  }
+  *width = sides[0];
+  *height = sides[1];
+  return true;
 }
 
 CCommandLine Bad(const QString& error) {
@@ -151,6 +176,13 @@ CCommandLine ParseCommandLine(const QStringList& arguments) {
                           : 0;
     if (line.m_strength == 0)
       return Bad(QString("--strength needs a level from 1 to 4, not '%1'").arg(level));
+  }
+  if (o.parser.isSet(o.size)) {
+    const QString text = o.parser.value(o.size);
+    if (!WindowSize(text, &line.m_width, &line.m_height))
+      return Bad(QString("--size needs WIDTHxHEIGHT, each side a whole number from 1 to %1, not '%2'")
+                     .arg(kMaxWindowSide)
+                     .arg(text));
   }
   // The scene reads bytes; characters beyond Latin-1 become '?', which no command starts with.
   for (const QString& text : o.parser.values(o.run)) line.m_runTexts.append(text.toLatin1());

@@ -8,6 +8,8 @@
 
 // Upper bound of --frames: 100000 frames take under two minutes, more is surely a typing slip.
 const int kMaxScreenshotFrames = 100000;
+// Upper bound of each side of --size: the largest picture the window layer makes.
+const int kMaxWindowSide = 8192;
 
 struct CCommandLine {
   enum Action {
@@ -29,6 +31,9 @@ struct CCommandLine {
   // --computer: 0 off, 1 plays Black, 2 plays White; --strength 1 .. 4.
   int m_computer = 0;
   int m_strength = 3;
+  // --size: the window's size; 0 x 0 keeps the start size.
+  int m_width = 0;
+  int m_height = 0;
   // Qt's own -platform and -display, handed on to the application object unless a screenshot
   // forces the offscreen platform.
   QStringList m_qtArguments;

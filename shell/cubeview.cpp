@@ -22,3 +22,7 @@ void CCubeView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (g_inputScene == nullptr || g_cubeView != this || hostedWindow() == nullptr) return;
   g_inputScene->HandleInput(hostedWindow(), message, wParam, lParam);
 }
+
+void CCubeView::OnClientResized() {
+  if (g_mainFrame != nullptr && g_cubeView == this) g_mainFrame->OnViewResized();
+}

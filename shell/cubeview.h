@@ -14,6 +14,8 @@ class CCubeView : public CWindowHost {
   // Pointer messages, the five keys and every character go to the input scene once the frame
   // has published it, before anything else sees them.
   void OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // A resized view tells the frame, whose scene then draws at the new size.
+  void OnClientResized() override;
 };
 
 extern CCubeView* g_cubeView;

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "shell/cubeview.h"
 #include "shell/mainframe.h"
 
 BOOL CGameApp::InitInstance() {
@@ -29,6 +30,8 @@ BOOL CGameApp::InitInstance() {
   frame->m_computerSide = m_computer;
   frame->m_strength = m_strength;
   for (const QByteArray& text : m_startCommands) frame->m_cubes.RunCommands(text.constData(), 0);
+  if (m_pictureBeyondScreen) frame->m_wndView->SetScreenBound(false);
+  if (m_width > 0 && m_height > 0) frame->resize(m_width, m_height);
   frame->show();
   // Activation brings the focus refresh that sets the button states after the scene's reset.
   frame->activateWindow();

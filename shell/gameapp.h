@@ -25,6 +25,13 @@ class CGameApp {
   int m_computer = 0;
   int m_strength = 3;
 
+  // The window's size when not 0 x 0 (--size), set once the scene is attached, so the scene
+  // keeps its state and the start commands' effect.
+  int m_width = 0;
+  int m_height = 0;
+  // The picture may be larger than the screen: it goes to a file (--screenshot).
+  bool m_pictureBeyondScreen = false;
+
   // The frame deletes itself when its window is closed; this pointer then reads null.
   QPointer<CMainFrame> m_pMainWnd;
 };

@@ -72,6 +72,9 @@ int main(int argc, char** argv) {
   app.m_calm = line.m_calm || qgetenv("CUBILON_CALM") == "1";
   app.m_computer = line.m_computer;
   app.m_strength = line.m_strength;
+  app.m_width = line.m_width;
+  app.m_height = line.m_height;
+  app.m_pictureBeyondScreen = line.m_screenshot;
   if (!app.InitInstance()) {
     std::fputs("cubilon: the main window could not be created\n", stderr);
     return 1;

@@ -4,8 +4,12 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
+#include <malloc.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -19,6 +23,8 @@ namespace {
 
 const int kTimerPeriodMs = 50;
 const int kFrameX = 10, kFrameY = 10, kFrameWidth = 400, kFrameHeight = 500;
+// The smallest view side the window keeps when made smaller.
+const int kMinViewSide = 120;
 
 }  // namespace
 
@@ -122,6 +128,12 @@ int CMainFrame::OnCreate() {
   if (layout() != nullptr) layout()->activate();
 
   Refresh(1);
+  // The window may be made smaller, but never so small that the toolbar is cut or the
+  // lattice has no room. Measured once the refresh has hidden the buttons that are never
+  // shown, which take no room.
+  if (m_wndToolBar->layout() != nullptr) m_wndToolBar->layout()->activate();
+  setMinimumSize(std::max(m_wndToolBar->sizeHint().width(), kMinViewSide),
+                 m_wndToolBar->sizeHint().height() + m_wndStatusBar->sizeHint().height() + kMinViewSide);
   return 0;
 }
 
@@ -149,13 +161,32 @@ void CMainFrame::AttachScene() {
     if (g_cubeView != nullptr) m_hwndView = g_cubeView->hostedWindow();
     if (m_hwndView == nullptr) return;
   }
-  if (m_sceneState != 0) return;
+  if (m_sceneState != 0) {
+    RECT client = {0, 0, 0, 0};
+    GetClientRect(m_hwndView, &client);
+    if (client.right != m_cubes.m_width || client.bottom != m_cubes.m_height)
+      m_cubes.Resize(client.right, client.bottom);
+    return;
+  }
   if (m_wndView != nullptr) m_wndView->SyncClientSize();
   RECT client = {0, 0, 0, 0};
   GetClientRect(m_hwndView, &client);
   m_cubes.Create(0, 0, client.right, client.bottom, m_hwndView);
   m_cubes.RenderFrame(1);
   m_sceneState = 1;
+}
+
+void CMainFrame::OnViewResized() {
+  if (m_sceneState == 0 || m_hwndView == nullptr) return;
+  // Also at an unchanged size: the view's picture was erased and must be copied whole.
+  RECT client = {0, 0, 0, 0};
+  GetClientRect(m_hwndView, &client);
+  m_cubes.Resize(client.right, client.bottom);
+  Refresh(0);
+  // The pictures of the old size went back to the allocator, Qt's as well as ours; buffers
+  // of a few megabytes come from the heap, which keeps them unless told to give back what is
+  // free. A resize is rare enough for that walk over the heap.
+  malloc_trim(0);
 }
 
 void CMainFrame::FormatStatus(char (&text)[64]) const {
@@ -222,6 +253,16 @@ void CMainFrame::changeEvent(QEvent* event) {
 void CMainFrame::focusInEvent(QFocusEvent* event) {
   (void)event;
   OnSetFocus();
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  // A window larger than the screen shows no more than the screen, yet Qt would keep a
+  // picture of all of it (gigabytes at the window system's largest size): it is put back
+  // within the screen, as a window manager does with the size limit it is given.
+  if (m_wndView == nullptr || !m_wndView->ScreenBound() || screen() == nullptr) return;
+  const QSize limit = screen()->virtualSize();
+  if (width() > limit.width() || height() > limit.height()) resize(size().boundedTo(limit));
 }
 
 QMenu* CMainFrame::createPopupMenu() { return nullptr; }

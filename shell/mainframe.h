@@ -1,6 +1,7 @@
 // The main frame: toolbar, view, one-pane status line, the scene, its heartbeat and commands.
 #pragma once
 
+#include <QIcon>
 #include <QList>
 #include <QMainWindow>
 #include <QTimer>
@@ -49,7 +50,10 @@ class CMainFrame : public QMainWindow {
   // the status text; with updateToolbar > 0 the button states first.
   void Refresh(int updateToolbar);
   // Once: hands the scene the view window and its client size (which resets the scene).
+  // Later, when the view's picture size changed, gives the scene that size (keeping its state).
   void AttachScene();
+  // The view took a new picture size: the scene follows and the new picture shows at once.
+  void OnViewResized();
 
   void OnSetFocus();
   void OnTimer();
@@ -120,6 +124,7 @@ class CMainFrame : public QMainWindow {
 
  protected:
   void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
 
  private:
@@ -149,6 +154,9 @@ class CMainFrame : public QMainWindow {
   QTimer m_computerWatchdog;   // a search that does not answer in time is not waited for
   int m_heldPlace = -1;        // the answer held back, for m_searchKey
 };
+
+// A toolbar image, :/toolbar/NAME.xpm with its NAME@2x.xpm rendering where there is one.
+QIcon ToolbarIcon(const char* name);
 
 // Sets one toolbar button: hidden buttons are also disabled, shown ones enabled and drawn
 // pushed in while pressed.

@@ -45,6 +45,22 @@ const ToolbarItem kToolbarItems[] = {
     {ID_HINT, "hint", &CMainFrame::OnHint, nullptr},
 };
 
+}  // namespace
+
+QIcon ToolbarIcon(const char* name) {
+  // The 2x rendering beside the image keeps it sharp on a screen of two device pixels per
+  // pixel; Qt picks the one that fits the screen.
+  QIcon icon(QPixmap(QString(":/toolbar/%1.xpm").arg(QLatin1String(name))));
+  QPixmap image2x(QString(":/toolbar/%1@2x.xpm").arg(QLatin1String(name)));
+  if (!image2x.isNull()) {
+    image2x.setDevicePixelRatio(2.0);
+    icon.addPixmap(image2x);
+  }
+  return icon;
+}
+
+namespace {
+
 // One step of a cycle: one more, or the first value after the last.
 int Step(int value, int first, int last) { return value >= last ? first : value + 1; }
 
@@ -69,7 +85,7 @@ bool CMainFrame::LoadToolBar() {
     QString tooltip = lineBreak ? QString::fromLatin1(lineBreak + 1) : QString();
     if (item.keys != nullptr) tooltip += QString(" (%1)").arg(QLatin1String(item.keys));
 
-    QAction* action = m_wndToolBar->addAction(QIcon(image), tooltip);
+    QAction* action = m_wndToolBar->addAction(ToolbarIcon(item.image), tooltip);
     action->setData(item.id);
     action->setToolTip(tooltip);
     action->setStatusTip(prompt);

@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages the build, the program and the tests need, if any is missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-  libbenchmark-dev xvfb xauth xdotool x11-apps imagemagick clang libclang-rt-14-dev
+  libbenchmark-dev xvfb xauth xdotool x11-apps xrestop imagemagick clang libclang-rt-14-dev
   desktop-file-utils fonts-dejavu-core appstream dpkg-dev file lintian)
 missing=()
 for p in "${packages[@]}"; do

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
 
@@ -75,24 +76,49 @@ CWindowHost::~CWindowHost() {
 }
 
 void CWindowHost::PictureChanged(Window* window, void* context) {
-  (void)window;
-  // Only the contents change with a new picture; the frame around them stays as it is.
+  // Only the part the copy changed is repainted, in logical pixels around its device pixels;
+  // a copy that changed nothing sends nothing to the window system.
   CWindowHost* host = static_cast<CWindowHost*>(context);
-  host->update(host->contentsRect());
+  const RECT& c = window->changed;
+  if (c.left >= c.right || c.top >= c.bottom) return;
+  const double ratio = host->PictureRatio();
+  const QPoint origin = host->contentsRect().topLeft();
+  const int left = static_cast<int>(std::floor(c.left / ratio));
+  const int top = static_cast<int>(std::floor(c.top / ratio));
+  const int right = static_cast<int>(std::ceil(c.right / ratio));
+  const int bottom = static_cast<int>(std::ceil(c.bottom / ratio));
+  host->update(QRect(origin + QPoint(left, top), QSize(right - left, bottom - top)) & host->contentsRect());
+}
+
+double CWindowHost::PictureRatio() const {
+  const double ratio = devicePixelRatioF();
+  return ratio > 0.0 ? ratio : 1.0;
 }
 
 void CWindowHost::SyncClientSize() {
   if (m_window == nullptr) return;
   const QRect contents = contentsRect();
-  const int width = std::max(contents.width(), 0);
-  const int height = std::max(contents.height(), 0);
+  const double ratio = PictureRatio();
+  int width = static_cast<int>(std::lround(std::max(contents.width(), 0) * ratio));
+  int height = static_cast<int>(std::lround(std::max(contents.height(), 0) * ratio));
+  if (m_screenBound && screen() != nullptr) {
+    const QSize screenSize = screen()->virtualSize() * ratio;
+    width = std::min(width, std::max(screenSize.width(), 1));
+    height = std::min(height, std::max(screenSize.height(), 1));
+  }
   if (width == m_window->clientWidth && height == m_window->clientHeight) return;
   SetClientSize(m_window, width, height);
   // A resized window is erased with its background until the next copy paints over it.
   const QRgb background = palette().color(QPalette::Base).rgb() | 0xFF000000u;
   std::fill(m_window->pixels.begin(), m_window->pixels.end(), background);
+  // The old image wrapped the freed pixels.
+  m_image = QImage();
+  m_imageBits = nullptr;
   update();
+  OnClientResized();
 }
+
+void CWindowHost::OnClientResized() {}
 
 void CWindowHost::resizeEvent(QResizeEvent* event) {
   QFrame::resizeEvent(event);
@@ -118,8 +144,11 @@ void CWindowHost::paintEvent(QPaintEvent* event) {
                      QImage::Format_RGB32);
     m_imageBits = bits;
   }
+  // The picture is in device pixels: at the same ratio it lands one to one, unscaled.
+  const double ratio = PictureRatio();
+  if (m_image.devicePixelRatio() != ratio) m_image.setDevicePixelRatio(ratio);
   painter.drawImage(contents.topLeft(), m_image);
-  const QRect shown(contents.topLeft(), QSize(width, height));
+  const QRect shown(contents.topLeft(), (QSizeF(width, height) / ratio).toSize());
   if (!shown.contains(contents)) {
     const QRegion rest = QRegion(contents).subtracted(QRegion(shown));
     for (const QRect& r : rest) painter.fillRect(r, palette().color(QPalette::Base));
@@ -133,7 +162,8 @@ void CWindowHost::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void CWindowHost::SendPointer(UINT message, const QMouseEvent* event) {
-  const QPointF p = event->position() - QPointF(contentsRect().topLeft());
+  // Logical pixels from Qt, device pixels for the picture.
+  const QPointF p = (event->position() - QPointF(contentsRect().topLeft())) * PictureRatio();
   const int width = m_window != nullptr ? m_window->clientWidth : contentsRect().width();
   const int height = m_window != nullptr ? m_window->clientHeight : contentsRect().height();
   OnMessage(message, KeyStateFromQt(event->buttons(), event->modifiers()),

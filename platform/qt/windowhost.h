@@ -36,14 +36,26 @@ class CWindowHost : public QFrame {
   // The record shown here; null when it could not be made.
   HWND hostedWindow() const { return m_window; }
 
-  // Gives the record the widget's present contents size, erased to the background colour
-  // when it changes. Runs at every resize; callers that need the size before the widget is
-  // first shown (resize events wait until then) call it themselves.
+  // Gives the record the widget's present contents size in device pixels (the contents size
+  // times the device pixel ratio, so one picture pixel is one screen pixel), erased to the
+  // background colour when it changes, and no larger than the screen: pixels beyond it are
+  // never seen. Runs at every resize; callers that need the size before the widget is first
+  // shown (resize events wait until then) call it themselves.
   void SyncClientSize();
+
+  // Whether the picture is kept within the screen's size (the default). A picture that goes
+  // to a file rather than a screen may be as large as the window.
+  void SetScreenBound(bool bound) { m_screenBound = bound; }
+  bool ScreenBound() const { return m_screenBound; }
+
+  // The device pixel ratio the picture is drawn at: device pixels per logical pixel.
+  double PictureRatio() const;
 
  protected:
   // Receives every translated input message, in the order Qt delivers the events.
   virtual void OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  // Called after the record took a new client size (and lost its picture).
+  virtual void OnClientResized();
 
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -59,6 +71,7 @@ class CWindowHost : public QFrame {
   void SendPointer(UINT message, const QMouseEvent* event);
 
   HWND m_window = nullptr;
+  bool m_screenBound = true;
   // The picture wrapped without a copy; rebuilt only when the record's buffer moves or resizes.
   QImage m_image;
   const void* m_imageBits = nullptr;

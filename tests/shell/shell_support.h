@@ -64,8 +64,10 @@ class FrameTest : public ::testing::Test {
       cx += s.m_face[2][p].x / 4;
       cy += s.m_face[2][p].y / 4;
     }
-    return view().contentsRect().topLeft() + QPoint(static_cast<int>(std::floor(x + cx)),
-                                                    static_cast<int>(std::floor(y + cy)));
+    // The scene's points are device pixels, the view's logical ones.
+    const double ratio = view().PictureRatio();
+    return view().contentsRect().topLeft() + QPoint(static_cast<int>(std::floor((x + cx) / ratio)),
+                                                    static_cast<int>(std::floor((y + cy) / ratio)));
   }
 
   // The picture's pixel at a client position.

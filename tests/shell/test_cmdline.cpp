@@ -153,6 +153,32 @@ TEST_F(Screenshot, FramesAdvanceTheAnimationAndRepeatExactly) {
   EXPECT_EQ(forty.size(), one.size());
 }
 
+// --size gives the window's size, and the picture fills its view; on a screen of two device
+// pixels per pixel the picture is taken in device pixels, the lattice twice as large.
+TEST_F(Screenshot, SizeAndScaleFactor) {
+  const QImage wide = Take("wide.png", {"--size", "1280x600", "--run", "tm1"});
+  ASSERT_EQ(wide.size(), QSize(1280, 600));
+  // The still lattice stands in the middle of the wider view, black all around it.
+  const QRect view(m_view.left(), m_view.top(), 1280 - 2 * m_view.left(), 600 - m_view.top() - 30);
+  EXPECT_EQ(At(wide, view.right(), view.top() + view.height() / 2), 0x000000u);
+  EXPECT_NE(At(wide, view.left() + view.width() / 2 + 20, view.top() + view.height() / 2), 0x000000u);
+
+  QProcessEnvironment env = HostileEnvironment();
+  env.insert("QT_SCALE_FACTOR", "2");
+  const QString path = Path("twice.png");
+  const Outcome o = RunProgram({"--screenshot", path, "--run", "tm1"}, env);
+  ASSERT_EQ(o.code, 0) << o.err.toStdString();
+  const QImage twice = QImage(path).convertToFormat(QImage::Format_RGB32);
+  const QImage once = Take("once.png", {"--run", "tm1"});
+  ASSERT_EQ(twice.size(), QSize(800, 1000));
+  // Lit pixels in the view: four times as many, as the picture is drawn at twice the size.
+  const Census c1 = Count(once, m_view);
+  const Census c2 = Count(twice, QRect(m_view.topLeft() * 2, m_view.size() * 2));
+  const double lit1 = m_view.width() * m_view.height() - c1.black;
+  const double lit2 = 4.0 * m_view.width() * m_view.height() - c2.black;
+  EXPECT_NEAR(lit2 / lit1, 4.0, 0.3);
+}
+
 // The text reaches the scene as Latin-1 bytes: "lä" draws the a-umlaut glyph, as "lÄ" does,
 // where UTF-8 bytes would draw the full block of an unknown byte, as "l#" does.
 TEST_F(Screenshot, RunTextIsLatin1) {
@@ -243,6 +269,7 @@ TEST(CommandLine, BadOptionsExitWithTwoAndSayWhy) {
   ASSERT_TRUE(dir.isValid());
   const QString file = dir.filePath("shot.png");
   const QString range = "--frames needs a whole number from 1 to 100000, not ";
+  const QString sizes = "--size needs WIDTHxHEIGHT, each side a whole number from 1 to 8192, not ";
   struct Case {
     QStringList args;
     QString message;
@@ -265,6 +292,11 @@ TEST(CommandLine, BadOptionsExitWithTwoAndSayWhy) {
       {{"--screenshot", file, "--frames", "abc"}, range + "'abc'"},
       {{"--screenshot", file, "--frames", "99999999999999999999999"},
        range + "'99999999999999999999999'"},
+      {{"--size", "0x100"}, sizes + "'0x100'"},
+      {{"--size", "640"}, sizes + "'640'"},
+      {{"--size", "640x480x2"}, sizes + "'640x480x2'"},
+      {{"--size", "8193x100"}, sizes + "'8193x100'"},
+      {{"--size", " 640x480"}, sizes + "' 640x480'"},
       {{"picture.png"}, "unexpected argument 'picture.png'"},
       {{"--computer", "red"}, "--computer needs off, black or white, not 'red'"},
       {{"--computer"}, "missing value after '--computer'"},

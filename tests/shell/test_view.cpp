@@ -58,10 +58,16 @@ TEST(WindowHost, ShowsThePictureAsItIs) {
   const std::uint32_t colours[] = {0xFF123456u, 0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu};
   for (int y = 0; y < 30; ++y)
     for (int x = 0; x < 40; ++x) w->pixels[y * 40 + x] = colours[(x / 10 + y / 10) % 4];
+  // A copy that changed nothing repaints nothing; one that changed pixels repaints.
   host.paints = 0;
+  w->changed = RECT{0, 0, 0, 0};
   w->onPicture(w, w->onPictureContext);
   QCoreApplication::processEvents();
-  EXPECT_GE(host.paints, 1);  // a copy into the record repaints the widget
+  EXPECT_EQ(host.paints, 0);
+  w->changed = RECT{0, 0, 40, 30};
+  w->onPicture(w, w->onPictureContext);
+  QCoreApplication::processEvents();
+  EXPECT_GE(host.paints, 1);
 
   const QImage shown = host.grab().toImage().convertToFormat(QImage::Format_RGB32);
   for (int y = 0; y < 30; y += 3)

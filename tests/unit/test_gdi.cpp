@@ -550,13 +550,26 @@ TEST(Copy, BitBltIntoWindowCopiesClipsAndNotifies) {
     }
   }
   EXPECT_EQ(log.calls, 2);
+  // The copy names the rows it wrote, across the columns it covered; the same copy again
+  // finds them all in place and names none, but still announces itself.
+  EXPECT_EQ(view->changed.left, 0);
+  EXPECT_EQ(view->changed.top, 4);
+  EXPECT_EQ(view->changed.right, 23);
+  EXPECT_EQ(view->changed.bottom, 20);
+  ASSERT_TRUE(BitBlt(dc, -5, 4, 100, 100, c.dc(), 2, 1, SRCCOPY));
+  EXPECT_EQ(view->changed.bottom - view->changed.top, 0);
+  view->pixels[10 * 30 + 3] = 0u;
+  ASSERT_TRUE(BitBlt(dc, -5, 4, 100, 100, c.dc(), 2, 1, SRCCOPY));
+  EXPECT_EQ(view->changed.top, 10);
+  EXPECT_EQ(view->changed.bottom, 11);
+  EXPECT_EQ(log.calls, 4);
   EXPECT_TRUE(BitBlt(dc, INT_MIN, INT_MAX, INT_MAX, INT_MAX, c.dc(), INT_MAX, INT_MIN, SRCCOPY));
   EXPECT_FALSE(BitBlt(dc, 0, 0, 30, 20, c.dc(), 0, 0, 0x00EE0086u));
-  EXPECT_EQ(log.calls, 3);
+  EXPECT_EQ(log.calls, 5);
 
   // Copying into the memory picture touches no window.
   ASSERT_TRUE(BitBlt(c.dc(), 0, 0, 30, 20, dc, 0, 0, SRCCOPY));
-  EXPECT_EQ(log.calls, 3);
+  EXPECT_EQ(log.calls, 5);
   EXPECT_EQ(ReleaseDC(view, dc), 1);
 
   // A context outliving its window draws nothing and is still given back.

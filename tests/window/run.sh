@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
 # The real program in a real X window under Xvfb: Game on, a won game by three clicks of
-# White, and the background flashing white after the winning move, seen in screenshots.
-# Usage: bash run.sh <path-to-cubilon> <build-dir>; screenshots are left in the build dir.
+# White, and the background flashing white after the winning move, seen in screenshots; then
+# the window made larger and wider, the picture filling it, and a new game won the same way.
+# Usage: bash run.sh <path-to-cubilon> <build-dir> [scale factor]; screenshots are left in
+# the build dir. With a scale factor (QT_SCALE_FACTOR) every size is in device pixels.
 set -euo pipefail
 
 program=${1:?usage: run.sh <path-to-cubilon> <build-dir>}
 out=${2:?usage: run.sh <path-to-cubilon> <build-dir>}
+scale=${3:-1}
+# Device pixels of a length given in pixels at scale factor 1.
+px() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s + 0.5 }'; }
+tag=""
+[ "$scale" = 1 ] || tag="-x$scale"
 
 # Status 77 tells CTest the test was skipped (SKIP_RETURN_CODE), so a missing package shows.
 if ! command -v Xvfb >/dev/null 2>&1; then
@@ -43,7 +50,7 @@ fail() {
 }
 
 # Xvfb picks a free display number itself and writes it to the descriptor given.
-Xvfb -displayfd 3 -screen 0 640x560x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do
   [ -s "$work/display" ] && break
@@ -54,7 +61,8 @@ done
 export DISPLAY=":$(head -n1 "$work/display")"
 # Without XDG_RUNTIME_DIR, as in a root shell: a normal start still prints nothing.
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_RUNTIME_DIR
-echo "Xvfb on $DISPLAY"
+if [ "$scale" = 1 ]; then unset QT_SCALE_FACTOR; else export QT_SCALE_FACTOR=$scale; fi
+echo "Xvfb on $DISPLAY, scale factor $scale"
 
 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
@@ -69,8 +77,8 @@ done
 [ -n "$window" ] || fail "no window named Cubilon appeared"
 geometry=$(xdotool getwindowgeometry "$window")
 echo "$geometry"
-echo "$geometry" | grep -q "Position: 10,10" || fail "window not at (10, 10)"
-echo "$geometry" | grep -q "Geometry: 400x500" || fail "window not 400 x 500"
+echo "$geometry" | grep -q "Position: $(px 10),$(px 10)" || fail "window not at (10, 10)"
+echo "$geometry" | grep -q "Geometry: $(px 400)x$(px 500)" || fail "window not 400 x 500"
 
 shot() {  # shot <png>: the whole screen
   xwd -root -silent | convert xwd:- "$1"
@@ -84,67 +92,75 @@ pixel() {  # pixel <png> <x> <y>: the colour as RRGGBB
 toolbar_pixel=""
 for _ in $(seq 50); do
   shot "$work/start.png"
-  toolbar_pixel=$(convert "$work/start.png" -crop 400x40+10+10 +repage txt:- |
+  toolbar_pixel=$(convert "$work/start.png" -crop "$(px 400)x$(px 40)+$(px 10)+$(px 10)" +repage txt:- |
     grep -m1 -i '#FF0000' | cut -d: -f1 || true)
   [ -n "$toolbar_pixel" ] && break
   sleep 0.1
 done
 [ -n "$toolbar_pixel" ] || fail "the toolbar's Game on icon was not found"
-game_on_x=$((10 + ${toolbar_pixel%,*} + 4))
-game_on_y=$((10 + ${toolbar_pixel#*,} + 4))
+game_on_x=$(($(px 10) + ${toolbar_pixel%,*} + $(px 4)))
+game_on_y=$(($(px 10) + ${toolbar_pixel#*,} + $(px 4)))
 xdotool mousemove "$game_on_x" "$game_on_y" click 1
 
-# The game's grey background (153, 153, 153) fills the drawing area: its box gives the cells.
-box=""
-for _ in $(seq 50); do
-  shot "$out/window-game.png"
-  box=$(convert "$out/window-game.png" -fill black +opaque '#999999' -fill white -opaque '#999999' \
-    -format '%@' info: || true)
-  case "$box" in [1-9]*x[1-9]*+*+*) break ;; esac
+# play <name>: finds the game's drawing area, wins a game with White's top row and sees the
+# background flash white; the screenshots are <name>.png and <name>-flash.png.
+play() {
+  # The game's grey background (153, 153, 153) fills the drawing area: its box gives the cells.
   box=""
-  sleep 0.1
-done
-[ -n "$box" ] || fail "no grey game background after Game on"
-read -r width height left top < <(echo "$box" | tr 'x+' '  ')
-echo "drawing area ${width}x${height} at ($left, $top)"
-# Three cubes a side, a third of the height in all. The still view puts the lattice's
-# corner point (1.5, 1.5, 1.5) at the middle, so the cubes, which reach one step from their
-# corners toward lower i (to the right here), stand centred vertically and one step right of
-# the middle: the cell centres are one step apart around (middle x + step, middle y).
-step=$((height / 9))
-cx=$((left + width / 2 + step))
-cy=$((top + height / 2))
-bg_x=$((left + 2))
-bg_y=$((top + 2))
-[ "$(pixel "$out/window-game.png" "$bg_x" "$bg_y")" = "999999" ] || fail "background is not grey"
+  for _ in $(seq 50); do
+    shot "$out/$1.png"
+    box=$(convert "$out/$1.png" -fill black +opaque '#999999' -fill white -opaque '#999999' \
+      -format '%@' info: || true)
+    case "$box" in [1-9]*x[1-9]*+*+*) break ;; esac
+    box=""
+    sleep 0.1
+  done
+  [ -n "$box" ] || fail "no grey game background after Game on"
+  read -r width height left top < <(echo "$box" | tr 'x+' '  ')
+  last_width=$width
+  last_height=$height
+  echo "drawing area ${width}x${height} at ($left, $top)"
+  # Three cubes a side, a third of the height in all. The still view puts the lattice's
+  # corner point (1.5, 1.5, 1.5) at the middle, so the cubes, which reach one step from their
+  # corners toward lower i (to the right here), stand centred vertically and one step right of
+  # the middle: the cell centres are one step apart around (middle x + step, middle y).
+  step=$((height / 9))
+  cx=$((left + width / 2 + step))
+  cy=$((top + height / 2))
+  bg_x=$((left + 2))
+  bg_y=$((top + 2))
+  [ "$(pixel "$out/$1.png" "$bg_x" "$bg_y")" = "999999" ] || fail "background is not grey"
 
-# White takes the top row, Black two cells of the middle row, White's third cube wins.
-for move in "-1 -1" "-1 0" "0 -1" "0 0" "1 -1"; do
-  read -r dx dy <<<"$move"
-  xdotool mousemove $((cx + dx * step)) $((cy + dy * step)) click 1
-  sleep 0.15
-done
+  # White takes the top row, Black two cells of the middle row, White's third cube wins.
+  for move in "-1 -1" "-1 0" "0 -1" "0 0" "1 -1"; do
+    read -r dx dy <<<"$move"
+    xdotool mousemove $((cx + dx * step)) $((cy + dy * step)) click 1
+    sleep 0.15
+  done
 
-# The background now takes the winner's white every other frame for about five seconds.
-white=0
-for n in $(seq 40); do
-  shot "$work/flash.png"
-  colour=$(pixel "$work/flash.png" "$bg_x" "$bg_y")
-  if [ "$colour" = "FFFFFF" ]; then
-    white=1
-    cp "$work/flash.png" "$out/window-flash.png"
-    echo "white background in screenshot $n"
-    break
-  fi
-done
-kill -0 "$program_pid" 2>/dev/null || fail "the program ended during the game"
-[ "$white" = 1 ] || fail "the background never flashed white after the winning move"
-echo "the window flashed white after White's winning line"
+  # The background now takes the winner's white every other frame for about five seconds.
+  white=0
+  for n in $(seq 40); do
+    shot "$work/flash.png"
+    colour=$(pixel "$work/flash.png" "$bg_x" "$bg_y")
+    if [ "$colour" = "FFFFFF" ]; then
+      white=1
+      cp "$work/flash.png" "$out/$1-flash.png"
+      echo "white background in screenshot $n"
+      break
+    fi
+  done
+  kill -0 "$program_pid" 2>/dev/null || fail "the program ended during the game"
+  [ "$white" = 1 ] || fail "the background never flashed white after the winning move"
+}
+
+play "window-game$tag"
+start_width=$last_width
 
 # The winning cube carries the red core of the deciding line in its middle.
 won_x=$((cx + step))
 won_y=$((cy - step))
-core=$(pixel "$out/window-flash.png" "$won_x" "$won_y")
+core=$(pixel "$out/window-game$tag-flash.png" "$won_x" "$won_y")
 [ "$core" = "FF0000" ] || [ "$core" = "FFFFFF" ] || fail "no core on the winning cube (saw $core)"
 
 # Ctrl+Z takes the winning move back: the place is free again (grey through its wire frame)
@@ -165,6 +181,16 @@ for _ in $(seq 8); do
   [ "$(pixel "$work/undo.png" "$bg_x" "$bg_y")" = "999999" ] || fail "the background still flashes after Ctrl+Z"
   sleep 0.06
 done
-cp "$work/undo.png" "$out/window-undo.png"
+cp "$work/undo.png" "$out/window-undo$tag.png"
+
+# Larger and of other proportions: the picture fills the new view, a new game (Home) is won
+# by clicks at the new places of the cells.
+xdotool windowsize "$window" "$(px 760)" "$(px 520)"
+sleep 0.5
+xdotool key Home
+sleep 0.3
+play "window-resized$tag"
+echo "drawing area ${start_width} wide at the start size, ${last_width} wide after the resize"
+[ "$last_width" -ge $((start_width + $(px 340))) ] || fail "the picture does not fill the larger view"
 [ -s "$work/program.log" ] && fail "the program wrote to its output or error stream"
-echo "PASS: a won game in a real window, its flash, its winning line and Ctrl+Z"
+echo "PASS: won games in a real window at the start size and larger, their flash, the winning line and Ctrl+Z"
