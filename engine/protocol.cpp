@@ -20,7 +20,7 @@ bool ParseNumber(const std::string& s, std::size_t from, std::size_t to, std::ui
     const char c = s[i];
     if (c < '0' || c > '9') return false;
     const std::uint64_t digit = static_cast<std::uint64_t>(c - '0');
-    if (v > (max - digit) / 10) return false;
+    if (digit > max || v > (max - digit) / 10) return false;
     v = v * 10 + digit;
   }
   *out = v;
