@@ -89,6 +89,9 @@ class Position {
   int Owner(int index) const { return m_cell[index]; }  // -1 free, else the colour
   bool IsFree(const Place& p) const;
   std::uint64_t Key() const { return m_key; }
+  // The smallest key over the lattice's symmetry maps, the same for every image of the
+  // position; *symmetry (when given) receives the map that produced it.
+  std::uint64_t CanonicalKey(int* symmetry = nullptr) const;
   Place MoveAt(int ply) const { return m_geo->At(m_history[ply]); }
 
   // True once some line holds L stones of one colour: the same test the game applies after

@@ -122,6 +122,22 @@ void Position::Undo() {
   m_toMove = static_cast<Color>(c);
 }
 
+std::uint64_t Position::CanonicalKey(int* symmetry) const {
+  std::uint64_t best = ~std::uint64_t{0};
+  int bestMap = 0;
+  for (std::size_t s = 0; s < m_geo->symmetries.size(); ++s) {
+    const std::uint8_t* map = m_geo->symmetries[s].data();
+    std::uint64_t key = 0;
+    for (int ply = 0; ply < m_moveCount; ++ply) {
+      const int p = m_history[ply];
+      key ^= kZobrist.key[m_cell[p]][map[p]];
+    }
+    if (key < best) best = key, bestMap = static_cast<int>(s);
+  }
+  if (symmetry) *symmetry = bestMap;
+  return best;
+}
+
 bool Position::IsFree(const Place& p) const {
   if (!m_geo) return false;
   const int n = m_geo->n;
