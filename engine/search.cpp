@@ -341,30 +341,29 @@ struct Engine::Impl {
 
 namespace {
 
-// The mirroring seat under "Lose to win": Black on an even lattice, White on an odd one when
-// lines run edge to edge. Point reflection through the centre never completes a line first
-// there, so the reflected answer never loses. Returns the reflected place when the position is
-// still symmetric, else -1.
+// Under "Lose to win" point reflection through the centre never completes a line first for the
+// player who keeps the board symmetric: Black on an even lattice, and on an odd lattice with
+// edge-to-edge lines whoever holds the centre. Returns the reflecting answer (the centre first,
+// when it is free and the rest is symmetric) while the position allows one, else -1.
 int MirrorMove(const Position& pos) {
   if (pos.GetRule() != Rule::kLoseToWin) return -1;
   const Geometry& g = pos.Geo();
   const int m = pos.ToMove();
   const bool odd = (g.n % 2) == 1;
-  if (odd ? !(m == kWhite && g.len == g.n) : m != kBlack) return -1;
+  if (odd ? g.len != g.n : m != kBlack) return -1;
   const int centre = odd ? g.places / 2 : -1;
-  if (pos.MoveCount() == 0) return odd ? centre : -1;
-  const int last = g.Index(pos.MoveAt(pos.MoveCount() - 1));
-  const int answer = g.Reflect(last);
-  if (pos.Owner(answer) >= 0) return -1;
+  int unanswered = -1;
+  if (!odd || pos.Owner(centre) >= 0) {
+    if (odd && pos.Owner(centre) != m) return -1;
+    if (pos.MoveCount() == 0) return -1;
+    unanswered = g.Index(pos.MoveAt(pos.MoveCount() - 1));
+    if (pos.Owner(g.Reflect(unanswered)) >= 0) return -1;
+  }
   for (int q = 0; q < g.places; ++q) {
-    if (q == last || pos.Owner(q) < 0) continue;
-    if (q == centre) {
-      if (pos.Owner(q) != m) return -1;
-      continue;
-    }
+    if (q == centre || q == unanswered || pos.Owner(q) < 0) continue;
     if (pos.Owner(g.Reflect(q)) != 1 - pos.Owner(q)) return -1;
   }
-  return answer;
+  return unanswered >= 0 ? g.Reflect(unanswered) : centre;
 }
 
 Style LevelStyle(int level, bool reference) {

@@ -33,6 +33,7 @@ class Solver {
     const bool normal = p.GetRule() == Rule::kNormal;
     if (p.Decided()) return !normal;  // the opponent just made a line
     if (p.Full()) return false;
+    if (!normal && MirrorWins()) return true;
     // Positions near the root are taken up to symmetry; deeper ones, far more numerous, by
     // their plain key, which is cheaper to make.
     const std::uint64_t key = (p.MoveCount() <= 12 ? p.CanonicalKey() : p.Key() * 0x9E3779B97F4A7C15ull) | 1;
@@ -93,6 +94,7 @@ class Solver {
     const std::uint64_t key = p.CanonicalKey(&map);
     if (p.ToMove() == winner) {
       if (out->count(key)) return true;
+      if (p.GetRule() == Rule::kLoseToWin && MirrorWins()) return true;  // the engine mirrors from here
       const int q = WinningMove();
       if (q < 0) return false;
       (*out)[key] = p.Geo().symmetries[map][q];
@@ -112,6 +114,30 @@ class Solver {
     return true;
   }
 
+  // Under "Lose to win" on an odd lattice with edge-to-edge lines, the player holding the
+  // centre who answers every move by its point reflection never completes a line first; where
+  // no full board is free of lines that player wins. True when the mover can take up that
+  // strategy now: the rest of the board pairs each stone with a reflected stone of the other
+  // colour, and either the centre is free (the mover takes it) or it is the mover's and the
+  // opponent's last stone is the only one unanswered.
+  bool MirrorWins() const {
+    const Position& p = m_pos;
+    const Geometry& g = p.Geo();
+    if (g.n % 2 == 0 || g.len != g.n || !m_noDraws) return false;
+    const int centre = g.places / 2, m = p.ToMove();
+    int unpaired = -1;
+    if (p.Owner(centre) >= 0) {
+      if (p.Owner(centre) != m || p.MoveCount() == 0) return false;
+      unpaired = g.Index(p.MoveAt(p.MoveCount() - 1));
+      if (p.Owner(g.Reflect(unpaired)) >= 0) return false;
+    }
+    for (int q = 0; q < g.places; ++q) {
+      if (q == centre || q == unpaired || p.Owner(q) < 0) continue;
+      if (p.Owner(g.Reflect(q)) != 1 - p.Owner(q)) return false;
+    }
+    return true;
+  }
+
   Position& At() { return m_pos; }
   std::uint64_t Nodes() const { return m_nodes; }
 
@@ -122,6 +148,7 @@ class Solver {
   }
 
   Position m_pos;
+  bool m_noDraws = true;  // every full board holds a line (true of 3 x 3 x 3)
   std::vector<std::uint64_t> m_table = std::vector<std::uint64_t>(std::size_t{1} << 24);  // 128 MB
   std::set<std::uint64_t> m_visited;
   std::uint64_t m_nodes = 0;
