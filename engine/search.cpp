@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstring>
 
+#include "engine/book.h"
 #include "engine/engine.h"
 
 namespace cubilon {
@@ -370,8 +371,8 @@ Style LevelStyle(int level, bool reference) {
   if (reference) return Style{64, 0, 0, false, 300};
   switch (level) {
     case 1: return Style{1, 0, 0, false, 20};
-    case 2: return Style{2, 0, 0, false, 50};
-    case 3: return Style{3, 3, 1, true, 80};
+    case 2: return Style{1, 0, 0, false, 50};
+    case 3: return Style{4, 4, 1, true, 90};
     default: return Style{64, 24, 2, true, 300};
   }
 }
@@ -462,6 +463,11 @@ SearchResult Engine::Choose(const Position& position, const SearchOptions& optio
     if (!safe.Any()) return finish(freeSet.First(), "lost", -kWinScore + 1, true);
     if (safe.Count() == 1) return finish(safe.First(), "only", 0, false);
     allowed = safe;
+  }
+
+  if (level >= 3 && !options.reference) {
+    const int stored = BookMove(pos);
+    if (stored >= 0) return finish(stored, "book", kWinScore - 100, true);
   }
 
   const int mirror = (level >= 3 && !options.reference) ? MirrorMove(pos) : -1;
