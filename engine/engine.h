@@ -148,6 +148,10 @@ struct SearchOptions {
   std::uint64_t seed = 0;    // 0: deterministic; any other value varies the play among equals
   std::uint64_t nodeLimit = 0;  // 0: none; a cap on searched positions (tests, fuzzing)
   bool reference = false;    // plain alpha-beta without threat search: the match tool's yardstick
+  // A caller's own stop flag, read like Cancel: raising it makes Choose return its best move so
+  // far. Unlike Cancel it belongs to one call, so a stop meant for a finished search can never
+  // reach the next one. Null: none.
+  const std::atomic<bool>* stop = nullptr;
 };
 
 struct SearchResult {

@@ -65,6 +65,11 @@ struct Style {
 struct Engine::Impl {
   std::vector<TTEntry> table;
   std::atomic<bool> cancel{false};
+  const std::atomic<bool>* stop = nullptr;  // the caller's flag of this search, if any
+  bool Cancelled() const {
+    return cancel.load(std::memory_order_relaxed) ||
+           (stop != nullptr && stop->load(std::memory_order_relaxed));
+  }
 
   Position pos;
   Style style{};
@@ -84,7 +89,7 @@ struct Engine::Impl {
   bool Poll() {
     if (stopped) return true;
     if ((++nodes & 127) == 0) {
-      if (cancel.load(std::memory_order_relaxed) || Clock::now() >= hardEnd) stopped = true;
+      if (Cancelled() || Clock::now() >= hardEnd) stopped = true;
     }
     if (nodeLimit && nodes >= nodeLimit) stopped = true;
     return stopped;
@@ -389,6 +394,7 @@ SearchResult Engine::Choose(const Position& position, const SearchOptions& optio
   SearchResult result;
   s.start = Clock::now();
   s.cancel.store(false, std::memory_order_relaxed);
+  s.stop = options.stop;
   if (!position.Geo().places || position.Decided() || position.Full()) return result;
 
   const int level = std::max(1, std::min(4, options.level));
@@ -485,7 +491,7 @@ SearchResult Engine::Choose(const Position& position, const SearchOptions& optio
       }
     }
     s.hardEnd = saved;
-    s.stopped = s.cancel.load(std::memory_order_relaxed) || (s.nodeLimit && s.nodes >= s.nodeLimit);
+    s.stopped = s.Cancelled() || (s.nodeLimit && s.nodes >= s.nodeLimit);
   }
 
   int score = 0, depth = 0;

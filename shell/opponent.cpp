@@ -4,7 +4,11 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QToolBar>
-#include <exception>
+#include <QRandomGenerator>
+#include <memory>
+#include <string>
+
+#include "engine/engine.h"
 
 #include "res/strings.h"
 #include "shell/mainframe.h"
@@ -43,7 +47,37 @@ MoveChooser FreePlaceChooser() {
   };
 }
 
-MoveChooser DefaultMoveChooser() { return FreePlaceChooser(); }
+MoveChooser DefaultMoveChooser() {
+  namespace ce = cubilon::engine;
+  // Made at the first request, on the worker's thread: its tables take memory only once the
+  // computer plays. One engine serves every request of this chooser, one at a time.
+  auto engine = std::make_shared<std::unique_ptr<ce::Engine>>();
+  return [engine](const CMoveRequest& request, const std::atomic<bool>& stop) {
+    if (!*engine) *engine = std::make_unique<ce::Engine>();
+    std::vector<ce::Place> moves;
+    moves.reserve(request.moves.size());
+    for (int place : request.moves) moves.push_back(ce::Place{place / 36, place / 6 % 6, place % 6});
+    ce::Position position;
+    std::string reason;
+    // A position the engine cannot take (a winning length shortened under a line on the
+    // board, a length beyond N) still gets a legal move.
+    if (!ce::Position::FromMoves(request.n, request.length,
+                                 request.loseToWin ? ce::Rule::kLoseToWin : ce::Rule::kNormal,
+                                 moves, &position, &reason))
+      return FreePlaceChooser()(request, stop);
+    ce::SearchOptions options;
+    options.level = request.level;
+    options.moveTimeMs = request.timeMs;
+    options.seed = request.seed;
+    options.stop = &stop;
+    const ce::SearchResult result = (*engine)->Choose(position, options);
+    if (!result.hasMove) return FreePlaceChooser()(request, stop);
+    CMoveAnswer answer;
+    answer.hasMove = true;
+    answer.place = result.move.i * 36 + result.move.j * 6 + result.move.k;
+    return answer;
+  };
+}
 
 bool CMainFrame::ComputerToMove() const {
   if (m_computerSide == kComputerOff || m_cubes.m_gameOn != 1 || g_gameOver != 0) return false;
@@ -86,6 +120,8 @@ void CMainFrame::StartSearch(bool hint) {
   // The hint is the engine's own move at full strength, within a second.
   request.level = hint ? 4 : m_strength;
   request.timeMs = hint ? 1000 : 0;
+  // Varied games at the same strength: among moves of equal worth the engine picks by this.
+  request.seed = QRandomGenerator::global()->generate64() | 1u;
   request.moves.assign(key.begin() + 7, key.end());
   m_searchKey = key;
   m_searchIsHint = hint;

@@ -153,7 +153,9 @@ TEST_F(EngineAgainstGame, DecisionsAgreeOnRandomGames) {
           for (const Place& m : RandomGame(rng, n)) {
             s.GameStep(1, m.i, m.j, m.k);
             ASSERT_TRUE(p.Play(m));
-            ASSERT_EQ(g_gameOver == 1, p.Decided()) << n << " L" << len << " move " << p.MoveCount();
+            // The game ends with a line or, without one, on the full board as a draw.
+            ASSERT_EQ(g_gameOver == 1, p.Result() != Outcome::kOpen)
+                << n << " L" << len << " move " << p.MoveCount();
             signed char owner[kMaxPlaces];
             for (int q = 0; q < kMaxPlaces; ++q) {
               const CubeCell& c = s.m_cells[q];
@@ -167,6 +169,7 @@ TEST_F(EngineAgainstGame, DecisionsAgreeOnRandomGames) {
           }
           if (!p.Decided()) {
             EXPECT_EQ(p.Result(), Outcome::kDraw);
+            EXPECT_STREQ(s.m_result, "Draw");
             EXPECT_TRUE(p.LegalMoves().empty());
             continue;
           }

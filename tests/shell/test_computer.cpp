@@ -50,6 +50,8 @@ class Computer : public FrameTest {
   void SetUp() override {
     FrameTest::SetUp();
     view().setFocus();
+    // The first free place each time: the game's course is known in advance.
+    frame().SetMoveChooser(FreePlaceChooser());
   }
   void TearDown() override {
     frame().SetMoveChooser(FreePlaceChooser());  // no chooser of this test outlives it
@@ -297,6 +299,29 @@ TEST_F(Computer, RandomEventSequencesKeepTheInvariants) {
     EXPECT_LE(mostAtOnce.load(), 1);
     frame().SetMoveChooser(FreePlaceChooser());
   }
+}
+
+// The program's own chooser, the engine: a legal answer, through the same path, and the
+// immediate win taken.
+TEST_F(Computer, TheEngineAnswersAndTakesAWin) {
+  frame().SetMoveChooser(DefaultMoveChooser());
+  Click(ID_GAME_ON);
+  frame().m_strength = 4;
+  Click(ID_COMPUTER_PLAYER);  // plays Black
+  Move(1, 1);
+  ASSERT_TRUE(WaitFor([&] { return Taken() == 2; }, 5000));
+  EXPECT_EQ(scene().m_corners, 16);
+  // Black, to move with two in a row and the third free, must complete it: set it up.
+  Click(ID_GAME_ON);
+  frame().m_computerSide = CMainFrame::kComputerOff;
+  const int moves[4][3] = {{0, 0, 0}, {2, 2, 2}, {0, 1, 0}, {2, 2, 1}};
+  for (const auto& m : moves) scene().GameStep(1, m[0], m[1], m[2]);
+  scene().GameStep(1, 1, 0, 2);  // White elsewhere; Black threatens (2, 2, 0)
+  frame().m_computerSide = CMainFrame::kComputerBlack;
+  frame().Refresh(1);
+  ASSERT_TRUE(WaitFor([&] { return g_gameOver == 1; }, 5000));
+  EXPECT_EQ(scene().Cell(2, 2, 0).on, 3);
+  EXPECT_EQ(Status(), QString("3 in a row to win Black wins"));
 }
 
 }  // namespace
