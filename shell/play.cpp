@@ -20,7 +20,7 @@ const char kBuiltInHelp[] =
     "Type a command and press Enter, for example fa45 (an angle), ns3 (three cubes a side) "
     "or tm (still view). Game on (Ctrl+N) starts a game: White and Black click free places in "
     "turn, and a straight line of the winning length decides it. Ctrl+Z takes a move back, "
-    "Ctrl+Shift+Z plays it again, Ctrl+Q quits.\n\n"
+    "Ctrl+Shift+Z plays it again, Ctrl+H shows a hint, Ctrl+Q quits.\n\n"
     "In the still view a left drag turns the lattice (with 3 dimensions game on) and a right "
     "drag pulls a slice (type np2 first). The README and 'man 6 cubilon' say more.";
 
@@ -50,6 +50,7 @@ void CMainFrame::AddShortcuts() {
       {QKeySequence(Qt::CTRL | Qt::Key_N), &CMainFrame::OnGameOn},
       {QKeySequence(Qt::CTRL | Qt::Key_Q), &CMainFrame::OnQuit},
       {QKeySequence(Qt::Key_F1), &CMainFrame::OnUserGuide},
+      {QKeySequence(Qt::CTRL | Qt::Key_H), &CMainFrame::OnHint},
   };
   // Window-wide, so they work while the view has the focus; a shortcut is taken before the
   // view would turn the key into a typed character.

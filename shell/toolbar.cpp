@@ -42,7 +42,7 @@ const ToolbarItem kToolbarItems[] = {
     {ID_COMPUTER_PLAYER, "computer", &CMainFrame::OnComputerPlayer, nullptr},
     {ID_COMPUTER_STRENGTH, "strength3", &CMainFrame::OnComputerStrength, nullptr},
     {ID_UNDO_MOVE, "undo", &CMainFrame::OnUndoMove, "Ctrl+Z"},
-    {ID_HINT, "hint", &CMainFrame::OnHint, nullptr},
+    {ID_HINT, "hint", &CMainFrame::OnHint, "Ctrl+H"},
 };
 
 }  // namespace

@@ -96,7 +96,7 @@ TEST_F(FrameTest, ToolbarItemsInOrder) {
       {ID_COMPUTER_PLAYER, "Computer player: off", true},
       {ID_COMPUTER_STRENGTH, "Computer strength: 3 of 4", true},
       {ID_UNDO_MOVE, "Undo move (Ctrl+Z)", true},
-      {ID_HINT, "Hint", true},
+      {ID_HINT, "Hint (Ctrl+H)", true},
   };
   const int count = static_cast<int>(std::size(want));
   const QList<QAction*> actions = frame().m_wndToolBar->actions();
