@@ -8,6 +8,8 @@ namespace engine {
 
 // The proven move for this position from the compiled-in tables, or -1 when none is stored.
 int BookMove(const Position& pos);
+// How many positions the 3 x 3 x 3 "Lose to win" table holds.
+int Cube3MisereBookSize();
 
 }  // namespace engine
 }  // namespace cubilon

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "engine/book.h"
 #include "engine/engine.h"
 
 using namespace cubilon::engine;
@@ -20,6 +21,9 @@ struct Walker {
   // Count positions the same up to symmetry once. Sound only where the engine's answer turns
   // with the board (the mirror strategy reflects; nothing there depends on place order).
   bool bySymmetry = false;
+  // Every answer must come from a proof (a won search, the stored table, the mirror strategy),
+  // so that a walk fails at once instead of searching a huge tree.
+  bool needProof = false;
   long games = 0;
   std::string failure;
 
@@ -41,6 +45,11 @@ struct Walker {
       o.level = 4;
       const SearchResult r = engine.Choose(p, o);
       if (!r.hasMove || !p.Play(r.move)) return false;
+      if (needProof && !r.proven && std::string(r.how) != "mirror" && std::string(r.how) != "only") {
+        failure = std::string("unproven answer (") + r.how + ")";
+        p.Undo();
+        return false;
+      }
       const bool ok = Walk(p);
       p.Undo();
       return ok;
@@ -72,8 +81,11 @@ TEST_P(Perfect, WhiteWinsEveryGame) {
 }
 
 TEST_P(Perfect, BlackWinsEveryGameAfterAnOpeningOutsideTheCentre) {
+  if (GetParam() == Rule::kLoseToWin && Cube3MisereBookSize() == 0)
+    GTEST_SKIP() << "no stored 3 x 3 x 3 table: run build/engine/cubilon-solve cube3";
   Walker w;
   w.side = kBlack;
+  w.needProof = GetParam() == Rule::kLoseToWin;
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j)
       for (int k = 0; k < 3; ++k) {
