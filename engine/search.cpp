@@ -58,6 +58,8 @@ struct Style {
   int leafThreats;   // threat sequence tried at the search horizon (0: none)
   bool extendForced; // a forced block does not use up depth
   int defaultMs;     // the level's own time
+  bool reduce;       // late quiet moves searched shallower first
+  int verify;        // root moves checked against the opponent's threat sequences (0: none)
 };
 
 }  // namespace
@@ -250,7 +252,12 @@ struct Engine::Impl {
       if (a == 0) {
         v = -Search(depth - 1, -beta, -alpha, ply + 1);
       } else {
-        v = -Search(depth - 1, -alpha - 1, -alpha, ply + 1);
+        // Late moves that neither threaten nor answer a threat are first searched a ply
+        // shallower; only one that looks better than the best so far is searched in full.
+        const bool quiet = !pos.Completing(m).Any() && value[a] < (1 << 23);
+        v = alpha + 1;
+        if (style.reduce && quiet && depth >= 3 && a >= 3) v = -Search(depth - 2, -alpha - 1, -alpha, ply + 1);
+        if (v > alpha) v = -Search(depth - 1, -alpha - 1, -alpha, ply + 1);
         if (v > alpha && v < beta) v = -Search(depth - 1, -beta, -alpha, ply + 1);
       }
       pos.Undo();
@@ -333,11 +340,20 @@ struct Engine::Impl {
       }
       if (stopped) break;
       if (bestScore > kProven || bestScore < -kProven) break;  // settled
-      if (Clock::now() >= softEnd) break;
+      if (Clock::now() >= softEnd) break;  // the next iteration would likely not finish
+    }
+    // The moves by their last scores, for the checks after the search.
+    rootCount = 0;
+    for (int a = 0; a < n; ++a) {
+      int b = rootCount++;
+      for (; b > 0 && rootValue[b - 1] < value[a]; --b) rootList[b] = rootList[b - 1], rootValue[b] = rootValue[b - 1];
+      rootList[b] = list[a];
+      rootValue[b] = value[a];
     }
     *score = bestScore;
     return bestMove;
   }
+  int rootList[kMaxPlaces], rootValue[kMaxPlaces], rootCount = 0;
 };
 
 namespace {
@@ -368,12 +384,12 @@ int MirrorMove(const Position& pos) {
 }
 
 Style LevelStyle(int level, bool reference) {
-  if (reference) return Style{64, 0, 0, false, 300};
+  if (reference) return Style{64, 0, 0, false, 300, false, 0};
   switch (level) {
-    case 1: return Style{1, 0, 0, false, 20};
-    case 2: return Style{1, 0, 0, false, 50};
-    case 3: return Style{4, 4, 1, true, 90};
-    default: return Style{64, 24, 2, true, 300};
+    case 1: return Style{1, 0, 0, false, 20, false, 0};
+    case 2: return Style{1, 0, 0, false, 50, false, 0};
+    case 3: return Style{4, 4, 1, true, 90, false, 0};
+    default: return Style{64, 24, 2, true, 400, true, 8};
   }
 }
 
@@ -395,7 +411,7 @@ SearchResult Engine::Choose(const Position& position, const SearchOptions& optio
   s.style = LevelStyle(level, options.reference);
   const int ms = options.moveTimeMs > 0 ? options.moveTimeMs : s.style.defaultMs;
   s.hardEnd = s.start + std::chrono::milliseconds(ms);
-  s.softEnd = s.start + std::chrono::milliseconds(std::max(1, ms * 2 / 5));
+  s.softEnd = s.start + std::chrono::microseconds(std::max(1000, ms * 200));
   s.pos = position;
   s.salt = Salt(position);
   s.normal = position.GetRule() == Rule::kNormal;
@@ -489,10 +505,31 @@ SearchResult Engine::Choose(const Position& position, const SearchOptions& optio
   }
 
   int score = 0, depth = 0;
-  const int best = s.Root(allowed, &score, &depth);
+  int best = s.Root(allowed, &score, &depth);
   result.depth = depth;
+  if (s.normal && s.style.verify > 0 && score <= kProven && !s.cancel.load(std::memory_order_relaxed)) {
+    // The horizon hides long threat sequences: take the best-scored move after which the
+    // opponent has none, checking a few in order within a little extra time.
+    s.stopped = false;
+    s.hardEnd = std::max(s.hardEnd, Clock::now() + std::chrono::milliseconds(std::max(1, ms / 6)));
+    for (int a = 0; a < std::min(s.rootCount, s.style.verify) && !s.stopped; ++a) {
+      if (s.rootValue[a] < -kProven) break;
+      pos.PlayIndex(s.rootList[a]);
+      int first;
+      const bool lost = s.Threats(12, &first);
+      pos.Undo();
+      if (!lost && !s.stopped) {
+        if (s.rootList[a] != best) result.how = "safe";
+        best = s.rootList[a];
+        score = s.rootValue[a];
+        break;
+      }
+    }
+    s.stopped = false;
+  }
   if (mirror >= 0 && score <= kProven) return finish(mirror, "mirror", score, false);
-  return finish(best, "search", score, score > kProven || score < -kProven);
+  const char* how = std::strcmp(result.how, "safe") == 0 ? "safe" : "search";
+  return finish(best, how, score, score > kProven || score < -kProven);
 }
 
 }  // namespace engine
