@@ -388,8 +388,8 @@ Style LevelStyle(int level, bool reference) {
   switch (level) {
     case 1: return Style{1, 0, 0, false, 20, false, 0};
     case 2: return Style{1, 0, 0, false, 50, false, 0};
-    case 3: return Style{4, 4, 1, true, 90, false, 0};
-    default: return Style{64, 24, 2, true, 400, true, 8};
+    case 3: return Style{3, 0, 1, true, 90, false, 0};
+    default: return Style{64, 24, 2, true, 400, true, kMaxPlaces};
   }
 }
 
@@ -511,7 +511,7 @@ SearchResult Engine::Choose(const Position& position, const SearchOptions& optio
     // The horizon hides long threat sequences: take the best-scored move after which the
     // opponent has none, checking a few in order within a little extra time.
     s.stopped = false;
-    s.hardEnd = std::max(s.hardEnd, Clock::now() + std::chrono::milliseconds(std::max(1, ms / 6)));
+    s.hardEnd = std::max(s.hardEnd, Clock::now() + std::chrono::milliseconds(std::max(1, ms / 4)));
     for (int a = 0; a < std::min(s.rootCount, s.style.verify) && !s.stopped; ++a) {
       if (s.rootValue[a] < -kProven) break;
       pos.PlayIndex(s.rootList[a]);
