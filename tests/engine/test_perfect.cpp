@@ -102,3 +102,21 @@ INSTANTIATE_TEST_SUITE_P(BothRules, Perfect, ::testing::Values(Rule::kNormal, Ru
                          [](const ::testing::TestParamInfo<Rule>& info) {
                            return info.param == Rule::kNormal ? std::string("Normal") : std::string("LoseToWin");
                          });
+
+// Two and three in a row are first-player wins on every lattice of 4 or more (two in a row on
+// every lattice): as White the engine wins every game against every defence.
+TEST(Perfect, WhiteWinsShortLinesOnEveryLattice) {
+  struct Set {
+    int n, len;
+  };
+  const Set sets[] = {{2, 2}, {3, 2}, {4, 2}, {6, 2}, {4, 3}, {5, 3}, {6, 3}};
+  for (const Set& s : sets) {
+    Walker w;
+    w.side = kWhite;
+    Position p;
+    std::string reason;
+    ASSERT_TRUE(Position::FromMoves(s.n, s.len, Rule::kNormal, {}, &p, &reason));
+    EXPECT_TRUE(w.Walk(p)) << s.n << " L" << s.len << " lost or drawn: " << w.failure;
+    std::printf("N %d L %d: %ld games, %zu positions\n", s.n, s.len, w.games, w.seen.size());
+  }
+}
