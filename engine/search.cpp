@@ -60,6 +60,7 @@ struct Style {
   int defaultMs;     // the level's own time
   bool reduce;       // late quiet moves searched shallower first
   int verify;        // root moves checked against the opponent's threat sequences (0: none)
+  int blur;          // random error added to quiet root scores (0: none)
 };
 
 }  // namespace
@@ -320,6 +321,8 @@ struct Engine::Impl {
         }
         pos.Undo();
         if (stopped) break;
+        // Level 2 misjudges quiet positions a little; proven results it sees as they are.
+        if (style.blur > 0 && v < kProven && v > -kProven) v += rng.Below(style.blur);
         value[a] = v;
         if (v > iterScore) {
           iterScore = v;
@@ -384,12 +387,12 @@ int MirrorMove(const Position& pos) {
 }
 
 Style LevelStyle(int level, bool reference) {
-  if (reference) return Style{64, 0, 0, false, 300, false, 0};
+  if (reference) return Style{64, 0, 0, false, 300, false, 0, 0};
   switch (level) {
-    case 1: return Style{1, 0, 0, false, 20, false, 0};
-    case 2: return Style{1, 0, 0, false, 50, false, 0};
-    case 3: return Style{3, 0, 1, true, 90, false, 0};
-    default: return Style{64, 24, 2, true, 400, true, kMaxPlaces};
+    case 1: return Style{1, 0, 0, false, 20, false, 0, 0};
+    case 2: return Style{1, 0, 0, false, 50, false, 0, 40};
+    case 3: return Style{3, 0, 2, true, 90, false, 0, 0};
+    default: return Style{64, 24, 2, true, 400, true, kMaxPlaces, 0};
   }
 }
 
