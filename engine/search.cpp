@@ -61,6 +61,7 @@ struct Style {
   bool reduce;       // late quiet moves searched shallower first
   int verify;        // root moves checked against the opponent's threat sequences (0: none)
   int blur;          // random error added to quiet root scores (0: none)
+  int width;         // places tried below the root under the normal rule (0: all)
 };
 
 }  // namespace
@@ -82,7 +83,13 @@ struct Engine::Impl {
   Rng rng{0};
   bool noise = false;
 
-  Impl() : table(kTableEntries) {}
+  // Exact search on 3 x 3 x 3 under "Lose to win", on a table of its own (8 MB).
+  std::vector<std::uint64_t> cube3Table;
+  Cube3Misere cube3;
+
+  Impl() : table(kTableEntries), cube3Table(std::size_t{1} << 20), cube3(cube3Table.data(), cube3Table.size()) {
+    cube3.SetStop([this] { return cancel.load(std::memory_order_relaxed) || Clock::now() >= hardEnd; });
+  }
 
   bool Poll() {
     if (stopped) return true;
@@ -244,6 +251,14 @@ struct Engine::Impl {
       value[b] = v;
     }
 
+    // Below the root only the most promising places are tried. A win found among them is
+    // still a win; a loss is not proven, since a place left out might have saved the game.
+    bool truncated = false;
+    if (normal && style.width > 0 && n > style.width) {
+      n = style.width;
+      truncated = true;
+    }
+
     const int alphaStart = alpha;
     int best = -kInfinity, bestMove = list[0];
     for (int a = 0; a < n; ++a) {
@@ -278,6 +293,7 @@ struct Engine::Impl {
       }
     }
 
+    if (truncated && best < -kProven) best = -kProven;
     int stored = best;
     if (stored > kProven) stored += ply;
     if (stored < -kProven) stored -= ply;
@@ -308,6 +324,8 @@ struct Engine::Impl {
     int bestMove = list[0], bestScore = 0;
     *depthDone = 0;
     const int remaining = pos.Geo().places - pos.MoveCount();
+    Clock::time_point iterationStart = Clock::now();
+    double lastTook = 0;
     for (int depth = 1; depth <= std::min(style.maxDepth, remaining); ++depth) {
       int alpha = -kInfinity, iterBest = -1, iterScore = -kInfinity;
       for (int a = 0; a < n; ++a) {
@@ -343,7 +361,14 @@ struct Engine::Impl {
       }
       if (stopped) break;
       if (bestScore > kProven || bestScore < -kProven) break;  // settled
-      if (Clock::now() >= softEnd) break;  // the next iteration would likely not finish
+      // Stop when the next iteration, judged by how the last ones grew, would not finish.
+      const Clock::time_point now = Clock::now();
+      const double took = std::chrono::duration<double>(now - iterationStart).count();
+      const double growth = lastTook > 0 ? std::max(5.0, std::min(15.0, took / lastTook)) : 6.0;
+      const double left = std::chrono::duration<double>(hardEnd - now).count();
+      if (now >= softEnd || took * growth > left) break;
+      lastTook = took;
+      iterationStart = now;
     }
     // The moves by their last scores, for the checks after the search.
     rootCount = 0;
@@ -387,12 +412,12 @@ int MirrorMove(const Position& pos) {
 }
 
 Style LevelStyle(int level, bool reference) {
-  if (reference) return Style{64, 0, 0, false, 300, false, 0, 0};
+  if (reference) return Style{64, 0, 0, false, 300, false, 0, 0, 0};
   switch (level) {
-    case 1: return Style{1, 0, 0, false, 20, false, 0, 0};
-    case 2: return Style{1, 0, 0, false, 50, false, 0, 40};
-    case 3: return Style{3, 0, 2, true, 90, false, 0, 0};
-    default: return Style{64, 24, 2, true, 400, true, kMaxPlaces, 0};
+    case 1: return Style{1, 0, 0, false, 20, false, 0, 0, 0};
+    case 2: return Style{1, 0, 0, false, 50, false, 0, 12, 0};
+    case 3: return Style{3, 0, 2, true, 90, false, 0, 0, 0};
+    default: return Style{64, 24, 2, true, 600, true, kMaxPlaces, 0, 20};
   }
 }
 
@@ -413,8 +438,9 @@ SearchResult Engine::Choose(const Position& position, const SearchOptions& optio
   const int level = std::max(1, std::min(4, options.level));
   s.style = LevelStyle(level, options.reference);
   const int ms = options.moveTimeMs > 0 ? options.moveTimeMs : s.style.defaultMs;
-  s.hardEnd = s.start + std::chrono::milliseconds(ms);
-  s.softEnd = s.start + std::chrono::microseconds(std::max(1000, ms * 200));
+  // The search proper gets three quarters of the time when the last quarter checks its answer.
+  s.hardEnd = s.start + std::chrono::milliseconds(s.style.verify ? std::max(1, ms * 3 / 4) : ms);
+  s.softEnd = s.start + std::chrono::microseconds(std::max(1000, ms * 333));
   s.pos = position;
   s.salt = Salt(position);
   s.normal = position.GetRule() == Rule::kNormal;
@@ -487,6 +513,12 @@ SearchResult Engine::Choose(const Position& position, const SearchOptions& optio
   if (level >= 3 && !options.reference) {
     const int stored = BookMove(pos);
     if (stored >= 0) return finish(stored, "book", kWinScore - 100, true);
+    if (g.n == 3 && g.len == 3 && !s.normal && MirrorMove(pos) < 0) {
+      // Past the stored table the small lattice is searched to the end.
+      s.cube3.stopped = false;
+      const int won = s.cube3.WinningMove(pos);
+      if (won >= 0) return finish(won, "solved", kWinScore - 100, true);
+    }
   }
 
   const int mirror = (level >= 3 && !options.reference) ? MirrorMove(pos) : -1;
@@ -495,7 +527,7 @@ SearchResult Engine::Choose(const Position& position, const SearchOptions& optio
   if (s.normal && s.style.rootThreats > 0) {
     // Threat sequences of growing length, in part of the time.
     const auto saved = s.hardEnd;
-    s.hardEnd = s.start + std::chrono::milliseconds(std::max(1, ms / 4));
+    s.hardEnd = s.start + std::chrono::milliseconds(std::max(1, ms / 8));
     for (int d = 1; d <= s.style.rootThreats && !s.stopped; ++d) {
       int first;
       if (s.Threats(d, &first)) {
@@ -514,7 +546,7 @@ SearchResult Engine::Choose(const Position& position, const SearchOptions& optio
     // The horizon hides long threat sequences: take the best-scored move after which the
     // opponent has none, checking a few in order within a little extra time.
     s.stopped = false;
-    s.hardEnd = std::max(s.hardEnd, Clock::now() + std::chrono::milliseconds(std::max(1, ms / 4)));
+    s.hardEnd = s.start + std::chrono::milliseconds(ms);
     for (int a = 0; a < std::min(s.rootCount, s.style.verify) && !s.stopped; ++a) {
       if (s.rootValue[a] < -kProven) break;
       pos.PlayIndex(s.rootList[a]);

@@ -10,127 +10,19 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/book.h"
 #include "engine/engine.h"
 
 using namespace cubilon::engine;
 
 namespace {
-
-// The 3 x 3 x 3 lattice under "Lose to win" on two 27-bit sets, for speed: the general solver
-// above reads the engine's positions, this one only masks. Place q is bit q (the engine's place
-// index), and point reflection through the centre is the bit reversal of the 27 bits.
-class Cube3Misere {
- public:
-  Cube3Misere() : m_table(std::size_t{1} << 25) {
-    const Geometry* g = Geometry::Get(3, 3);
-    for (int l = 0; l < g->lineCount; ++l) {
-      std::uint32_t mask = 0;
-      for (int q = 0; q < 3; ++q) mask |= 1u << g->linePlaces[l * 3 + q];
-      m_lines[l] = mask;
-      for (int q = 0; q < 3; ++q) {
-        const int at = g->linePlaces[l * 3 + q];
-        m_through[at][m_throughCount[at]++] = mask;
-      }
-    }
-    for (const auto& map : g->symmetries) {
-      std::array<std::uint8_t, 27> m{};
-      for (int q = 0; q < 27; ++q) m[q] = map[q];
-      m_maps.push_back(m);
-    }
-  }
-
-  static std::uint32_t Reflect(std::uint32_t x) {
-    std::uint32_t r = 0;
-    for (int q = 0; q < 27; ++q)
-      if (x >> q & 1) r |= 1u << (26 - q);
-    return r;
-  }
-
-  // Places that would complete a line of `me`.
-  std::uint32_t Completing(std::uint32_t me, std::uint32_t other) const {
-    std::uint32_t out = 0;
-    for (std::uint32_t line : m_lines)
-      if (!(line & other) && __builtin_popcount(line & me) == 2) out |= line & ~me;
-    return out;
-  }
-
-  // True when the side to move (stones `me`, the other's `other`, whose last stone is `last`)
-  // forces the other to complete a line first.
-  bool Wins(std::uint32_t me, std::uint32_t other, int last) {
-    ++nodes;
-    const std::uint32_t all = (1u << 27) - 1, centre = 1u << 13;
-    const std::uint32_t freeSet = all & ~(me | other);
-    const std::uint32_t safe = freeSet & ~Completing(me, other);
-    if (!safe) return false;
-    // The mirror strategy: see Solver::MirrorWins.
-    if (!((me | other) & centre) && Reflect(me) == other) return true;
-    if ((me & centre) && last >= 0 && !((me | other) >> (26 - last) & 1) &&
-        Reflect(me & ~centre) == (other & ~(1u << last)))
-      return true;
-    const int stones = __builtin_popcount(me | other);
-    const std::uint64_t key = stones <= 9 ? Canonical(me, other) : (std::uint64_t{me} << 27 | other);
-    std::uint64_t& slot = m_table[(key * 0x9E3779B97F4A7C15ull) >> 39];
-    if ((slot >> 1) == key) return slot & 1;
-    // Quiet places first; places the other may not take (the mover's reserve) last.
-    const std::uint32_t reserve = Completing(other, me);
-    int list[27], value[27], n = 0;
-    for (std::uint32_t bits = safe; bits; bits &= bits - 1) {
-      const int q = __builtin_ctz(bits);
-      int v = 0;
-      for (int x = 0; x < m_throughCount[q]; ++x) {
-          const std::uint32_t line = m_through[q][x];
-          if (!(line & other)) v -= 2 + 4 * __builtin_popcount(line & me);
-          if (!(line & me)) v -= 1 + 2 * __builtin_popcount(line & other);
-        }
-      if (reserve >> q & 1) v -= 1000;
-      int b = n++;
-      for (; b > 0 && value[b - 1] < v; --b) list[b] = list[b - 1], value[b] = value[b - 1];
-      list[b] = q;
-      value[b] = v;
-    }
-    bool win = false;
-    for (int a = 0; a < n && !win; ++a) win = !Wins(other, me | (1u << list[a]), list[a]);
-    slot = key << 1 | (win ? 1 : 0);
-    return win;
-  }
-
-  std::uint64_t Canonical(std::uint32_t me, std::uint32_t other) const {
-    std::uint64_t best = ~std::uint64_t{0};
-    for (const auto& m : m_maps) {
-      std::uint32_t a = 0, b = 0;
-      for (std::uint32_t x = me; x; x &= x - 1) a |= 1u << m[__builtin_ctz(x)];
-      for (std::uint32_t x = other; x; x &= x - 1) b |= 1u << m[__builtin_ctz(x)];
-      best = std::min(best, std::uint64_t{a} << 27 | b);
-    }
-    return best;
-  }
-
-  std::uint64_t nodes = 0;
-
- private:
-  std::uint32_t m_lines[49];
-  std::uint32_t m_through[27][13];  // the lines through each place
-  int m_throughCount[27] = {};
-  std::vector<std::array<std::uint8_t, 27>> m_maps;
-  std::vector<std::uint64_t> m_table;  // 256 MB: (key << 1) | win
-};
-
-// Win-or-not under "Lose to win" on 3 x 3 x 3 through the fast solver.
-bool FastWins(Cube3Misere& fast, const Position& p) {
-  std::uint32_t sets[2] = {0, 0};
-  for (int q = 0; q < 27; ++q)
-    if (p.Owner(q) >= 0) sets[p.Owner(q)] |= 1u << q;
-  const int m = p.ToMove();
-  const int last = p.MoveCount() ? p.Geo().Index(p.MoveAt(p.MoveCount() - 1)) : -1;
-  if (p.Decided()) return true;
-  return fast.Wins(sets[m], sets[1 - m], last);
-}
 
 // Win-or-not for the side to move, by depth-first search with a table on canonical keys.
 class Solver {
@@ -145,7 +37,7 @@ class Solver {
     const bool normal = p.GetRule() == Rule::kNormal;
     if (p.Decided()) return !normal;  // the opponent just made a line
     if (p.Full()) return false;
-    if (!normal && m_fast) return FastWins(*m_fast, p);
+    if (!normal && m_fast) return m_fast->Wins(p);
     if (!normal && MirrorWins()) return true;
     // Positions near the root are taken up to symmetry; deeper ones, far more numerous, by
     // their plain key, which is cheaper to make.
@@ -207,6 +99,7 @@ class Solver {
     const std::uint64_t key = p.CanonicalKey(&map);
     if (p.ToMove() == winner) {
       if (out->count(key)) return true;
+      if (p.MoveCount() > m_maxStones) return Wins();  // played by search from here on
       if (p.GetRule() == Rule::kLoseToWin && MirrorWins()) return true;  // the engine mirrors from here
       const int q = WinningMove();
       if (q < 0) return false;
@@ -253,6 +146,7 @@ class Solver {
 
   Position& At() { return m_pos; }
   void UseFast(Cube3Misere* fast) { m_fast = fast; }
+  void StoreUpTo(int stones) { m_maxStones = stones; }
   std::uint64_t Nodes() const { return m_nodes; }
 
  private:
@@ -263,14 +157,15 @@ class Solver {
 
   Position m_pos;
   bool m_noDraws = true;
-  Cube3Misere* m_fast = nullptr;  // every full board holds a line (true of 3 x 3 x 3)
+  Cube3Misere* m_fast = nullptr;
+  int m_maxStones = kMaxPlaces;  // the table holds positions with at most this many stones
   std::vector<std::uint64_t> m_table = std::vector<std::uint64_t>(std::size_t{1} << 24);  // 128 MB
   std::set<std::uint64_t> m_visited;
   std::uint64_t m_nodes = 0;
 };
 
 
-int Cube3() {
+int Cube3(int maxStones) {
   const auto started = std::chrono::steady_clock::now();
   std::map<std::uint64_t, int> table;
   bool ok = true;
@@ -279,8 +174,10 @@ int Cube3() {
     std::string reason;
     Position::FromMoves(3, 3, static_cast<Rule>(rule), {}, &empty, &reason);
     Solver solver(empty);
-    Cube3Misere fast;
+    std::vector<std::uint64_t> fastTable(std::size_t{1} << 25);  // 256 MB
+    Cube3Misere fast(fastTable.data(), fastTable.size());
     if (rule == 1) solver.UseFast(&fast);
+    solver.StoreUpTo(maxStones);
     std::fprintf(stderr, "3x3x3 %s\n", rule ? "lose to win" : "normal");
     // Every opening, one per symmetry class.
     std::set<std::uint64_t> classes;
@@ -300,8 +197,9 @@ int Cube3() {
     }
   }
   std::printf("// Black's winning answers on the 3 x 3 x 3 lattice under \"Lose to win\" after any opening\n"
-              "// outside the centre: canonical key, move in the canonical frame. Written by\n"
-              "//   build/engine/cubilon-solve cube3 > engine/data/cube3_misere.inc\n");
+              "// outside the centre, for positions of at most %d stones (the engine searches the rest\n"
+              "// exactly): canonical key, move in the canonical frame. Written by\n"
+              "//   build/engine/cubilon-solve cube3 %d > engine/data/cube3_misere.inc\n", maxStones, maxStones);
   for (const auto& entry : table) std::printf("{0x%016llxull, %d},\n", static_cast<unsigned long long>(entry.first), entry.second);
   const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::fprintf(stderr, "%zu positions in the table, %.1f s on one thread\n", table.size(), s);
@@ -311,7 +209,7 @@ int Cube3() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::strcmp(argv[1], "cube3") == 0) return Cube3();
-  std::fprintf(stderr, "usage: cubilon-solve cube3 > engine/data/cube3_misere.inc\n");
+  if (argc >= 2 && std::strcmp(argv[1], "cube3") == 0) return Cube3(argc >= 3 ? std::atoi(argv[2]) : 5);
+  std::fprintf(stderr, "usage: cubilon-solve cube3 [MAX_STONES] > engine/data/cube3_misere.inc\n");
   return 2;
 }
