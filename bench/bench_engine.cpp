@@ -1,6 +1,9 @@
 // Times the computer opponent: search speed in positions per second, and the answer time of
 // each level on every rule set from a position a few moves into a game.
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "bench/bench_common.h"
 #include "engine/engine.h"
@@ -48,9 +51,34 @@ void AnswerTime(benchmark::State& state, int n, int len, Rule rule, int level) {
   state.counters["depth"] = depth;
 }
 
+// From Cancel on another thread to the return of a search that had a minute left.
+void CancelLatency(benchmark::State& state) {
+  const Position p = Opening(6, 6, Rule::kNormal);
+  SearchOptions o;
+  o.level = 4;
+  o.moveTimeMs = 60000;
+  for (auto _ : state) {
+    std::atomic<bool> started{false};
+    std::thread worker([&] {
+      started = true;
+      Shared().Choose(p, o);
+    });
+    while (!started) std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const auto start = std::chrono::steady_clock::now();
+    Shared().Cancel();
+    worker.join();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+}
+
 }  // namespace
 
 void RegisterEngineBenchmarks() {
+  StandardRuns(benchmark::RegisterBenchmark("engine/cancel/6.6.0", CancelLatency))
+      ->UseManualTime()
+      ->Repetitions(5)
+      ->Iterations(4);
   for (int n = 3; n <= 6; ++n)
     for (int len = 3; len <= n; ++len)
       for (int m = 0; m < 2; ++m) {

@@ -245,6 +245,9 @@ void EngineLines() {
   }
   if (sets) std::printf("engine level 4, slowest answer over %d rule sets: %s (target <= 1 s) %s\n", sets,
                         Duration(worst).c_str(), Verdict(worst, 1e6));
+  if (const Figure* f = Find("engine/cancel/6.6.0"))
+    std::printf("engine cancel from another thread to the search's return: median %s, worst %s (target <= 10 ms) %s\n",
+                Duration(f->medianUs).c_str(), Duration(f->maxUs).c_str(), Verdict(f->maxUs, 10000.0));
   for (const auto& entry : g_figures)
     if (entry.first.rfind("engine/nodes/", 0) == 0 && entry.second.ran)
       std::printf("engine search speed %s: %.2f M positions/s (no target)\n", entry.first.c_str() + 13,

@@ -21,6 +21,8 @@ const Entry kCube3Misere[] = {
 
 }  // namespace
 
+int Cube3MisereBookSize() { return static_cast<int>(sizeof kCube3Misere / sizeof kCube3Misere[0]) - 1; }
+
 int BookMove(const Position& pos) {
   const Geometry& g = pos.Geo();
   if (g.n != 3 || g.len != 3 || pos.GetRule() != Rule::kLoseToWin || pos.ToMove() != kBlack) return -1;

@@ -58,6 +58,10 @@ struct Style {
   int leafThreats;   // threat sequence tried at the search horizon (0: none)
   bool extendForced; // a forced block does not use up depth
   int defaultMs;     // the level's own time
+  bool reduce;       // late quiet moves searched shallower first
+  int verify;        // root moves checked against the opponent's threat sequences (0: none)
+  int blur;          // random error added to quiet root scores (0: none)
+  int width;         // places tried below the root under the normal rule (0: all)
 };
 
 }  // namespace
@@ -84,7 +88,13 @@ struct Engine::Impl {
   Rng rng{0};
   bool noise = false;
 
-  Impl() : table(kTableEntries) {}
+  // Exact search on 3 x 3 x 3 under "Lose to win", on a table of its own (8 MB).
+  std::vector<std::uint64_t> cube3Table;
+  Cube3Misere cube3;
+
+  Impl() : table(kTableEntries), cube3Table(std::size_t{1} << 20), cube3(cube3Table.data(), cube3Table.size()) {
+    cube3.SetStop([this] { return cancel.load(std::memory_order_relaxed) || Clock::now() >= hardEnd; });
+  }
 
   bool Poll() {
     if (stopped) return true;
@@ -246,6 +256,14 @@ struct Engine::Impl {
       value[b] = v;
     }
 
+    // Below the root only the most promising places are tried. A win found among them is
+    // still a win; a loss is not proven, since a place left out might have saved the game.
+    bool truncated = false;
+    if (normal && style.width > 0 && n > style.width) {
+      n = style.width;
+      truncated = true;
+    }
+
     const int alphaStart = alpha;
     int best = -kInfinity, bestMove = list[0];
     for (int a = 0; a < n; ++a) {
@@ -255,7 +273,12 @@ struct Engine::Impl {
       if (a == 0) {
         v = -Search(depth - 1, -beta, -alpha, ply + 1);
       } else {
-        v = -Search(depth - 1, -alpha - 1, -alpha, ply + 1);
+        // Late moves that neither threaten nor answer a threat are first searched a ply
+        // shallower; only one that looks better than the best so far is searched in full.
+        const bool quiet = !pos.Completing(m).Any() && value[a] < (1 << 23);
+        v = alpha + 1;
+        if (style.reduce && quiet && depth >= 3 && a >= 3) v = -Search(depth - 2, -alpha - 1, -alpha, ply + 1);
+        if (v > alpha) v = -Search(depth - 1, -alpha - 1, -alpha, ply + 1);
         if (v > alpha && v < beta) v = -Search(depth - 1, -beta, -alpha, ply + 1);
       }
       pos.Undo();
@@ -275,6 +298,7 @@ struct Engine::Impl {
       }
     }
 
+    if (truncated && best < -kProven) best = -kProven;
     int stored = best;
     if (stored > kProven) stored += ply;
     if (stored < -kProven) stored -= ply;
@@ -305,6 +329,8 @@ struct Engine::Impl {
     int bestMove = list[0], bestScore = 0;
     *depthDone = 0;
     const int remaining = pos.Geo().places - pos.MoveCount();
+    Clock::time_point iterationStart = Clock::now();
+    double lastTook = 0;
     for (int depth = 1; depth <= std::min(style.maxDepth, remaining); ++depth) {
       int alpha = -kInfinity, iterBest = -1, iterScore = -kInfinity;
       for (int a = 0; a < n; ++a) {
@@ -318,6 +344,8 @@ struct Engine::Impl {
         }
         pos.Undo();
         if (stopped) break;
+        // Level 2 misjudges quiet positions a little; proven results it sees as they are.
+        if (style.blur > 0 && v < kProven && v > -kProven) v += rng.Below(style.blur);
         value[a] = v;
         if (v > iterScore) {
           iterScore = v;
@@ -338,11 +366,27 @@ struct Engine::Impl {
       }
       if (stopped) break;
       if (bestScore > kProven || bestScore < -kProven) break;  // settled
-      if (Clock::now() >= softEnd) break;
+      // Stop when the next iteration, judged by how the last ones grew, would not finish.
+      const Clock::time_point now = Clock::now();
+      const double took = std::chrono::duration<double>(now - iterationStart).count();
+      const double growth = lastTook > 0 ? std::max(5.0, std::min(15.0, took / lastTook)) : 6.0;
+      const double left = std::chrono::duration<double>(hardEnd - now).count();
+      if (now >= softEnd || took * growth > left) break;
+      lastTook = took;
+      iterationStart = now;
+    }
+    // The moves by their last scores, for the checks after the search.
+    rootCount = 0;
+    for (int a = 0; a < n; ++a) {
+      int b = rootCount++;
+      for (; b > 0 && rootValue[b - 1] < value[a]; --b) rootList[b] = rootList[b - 1], rootValue[b] = rootValue[b - 1];
+      rootList[b] = list[a];
+      rootValue[b] = value[a];
     }
     *score = bestScore;
     return bestMove;
   }
+  int rootList[kMaxPlaces], rootValue[kMaxPlaces], rootCount = 0;
 };
 
 namespace {
@@ -373,12 +417,12 @@ int MirrorMove(const Position& pos) {
 }
 
 Style LevelStyle(int level, bool reference) {
-  if (reference) return Style{64, 0, 0, false, 300};
+  if (reference) return Style{64, 0, 0, false, 300, false, 0, 0, 0};
   switch (level) {
-    case 1: return Style{1, 0, 0, false, 20};
-    case 2: return Style{1, 0, 0, false, 50};
-    case 3: return Style{4, 4, 1, true, 90};
-    default: return Style{64, 24, 2, true, 300};
+    case 1: return Style{1, 0, 0, false, 20, false, 0, 0, 0};
+    case 2: return Style{1, 0, 0, false, 50, false, 0, 12, 0};
+    case 3: return Style{3, 0, 2, true, 90, false, 0, 0, 0};
+    default: return Style{64, 24, 2, true, 600, true, kMaxPlaces, 0, 20};
   }
 }
 
@@ -400,8 +444,9 @@ SearchResult Engine::Choose(const Position& position, const SearchOptions& optio
   const int level = std::max(1, std::min(4, options.level));
   s.style = LevelStyle(level, options.reference);
   const int ms = options.moveTimeMs > 0 ? options.moveTimeMs : s.style.defaultMs;
-  s.hardEnd = s.start + std::chrono::milliseconds(ms);
-  s.softEnd = s.start + std::chrono::milliseconds(std::max(1, ms * 2 / 5));
+  // The search proper gets three quarters of the time when the last quarter checks its answer.
+  s.hardEnd = s.start + std::chrono::milliseconds(s.style.verify ? std::max(1, ms * 3 / 4) : ms);
+  s.softEnd = s.start + std::chrono::microseconds(std::max(1000, ms * 333));
   s.pos = position;
   s.salt = Salt(position);
   s.normal = position.GetRule() == Rule::kNormal;
@@ -474,6 +519,12 @@ SearchResult Engine::Choose(const Position& position, const SearchOptions& optio
   if (level >= 3 && !options.reference) {
     const int stored = BookMove(pos);
     if (stored >= 0) return finish(stored, "book", kWinScore - 100, true);
+    if (g.n == 3 && g.len == 3 && !s.normal && MirrorMove(pos) < 0) {
+      // Past the stored table the small lattice is searched to the end.
+      s.cube3.stopped = false;
+      const int won = s.cube3.WinningMove(pos);
+      if (won >= 0) return finish(won, "solved", kWinScore - 100, true);
+    }
   }
 
   const int mirror = (level >= 3 && !options.reference) ? MirrorMove(pos) : -1;
@@ -482,7 +533,7 @@ SearchResult Engine::Choose(const Position& position, const SearchOptions& optio
   if (s.normal && s.style.rootThreats > 0) {
     // Threat sequences of growing length, in part of the time.
     const auto saved = s.hardEnd;
-    s.hardEnd = s.start + std::chrono::milliseconds(std::max(1, ms / 4));
+    s.hardEnd = s.start + std::chrono::milliseconds(std::max(1, ms / 8));
     for (int d = 1; d <= s.style.rootThreats && !s.stopped; ++d) {
       int first;
       if (s.Threats(d, &first)) {
@@ -495,10 +546,31 @@ SearchResult Engine::Choose(const Position& position, const SearchOptions& optio
   }
 
   int score = 0, depth = 0;
-  const int best = s.Root(allowed, &score, &depth);
+  int best = s.Root(allowed, &score, &depth);
   result.depth = depth;
+  if (s.normal && s.style.verify > 0 && score <= kProven && !s.cancel.load(std::memory_order_relaxed)) {
+    // The horizon hides long threat sequences: take the best-scored move after which the
+    // opponent has none, checking a few in order within a little extra time.
+    s.stopped = false;
+    s.hardEnd = s.start + std::chrono::milliseconds(ms);
+    for (int a = 0; a < std::min(s.rootCount, s.style.verify) && !s.stopped; ++a) {
+      if (s.rootValue[a] < -kProven) break;
+      pos.PlayIndex(s.rootList[a]);
+      int first;
+      const bool lost = s.Threats(12, &first);
+      pos.Undo();
+      if (!lost && !s.stopped) {
+        if (s.rootList[a] != best) result.how = "safe";
+        best = s.rootList[a];
+        score = s.rootValue[a];
+        break;
+      }
+    }
+    s.stopped = false;
+  }
   if (mirror >= 0 && score <= kProven) return finish(mirror, "mirror", score, false);
-  return finish(best, "search", score, score > kProven || score < -kProven);
+  const char* how = std::strcmp(result.how, "safe") == 0 ? "safe" : "search";
+  return finish(best, how, score, score > kProven || score < -kProven);
 }
 
 }  // namespace engine

@@ -1,12 +1,12 @@
 // cubilon-match: plays engines against each other over rule sets and prints the scores.
 //
-//   cubilon-match A B [--openings K] [--ms T] [--sets LIST] [--seed S]
+//   cubilon-match A B [--openings K] [--plies 0..2] [--ms T] [--sets LIST] [--seed S]
 //
 // A and B are a level 1..4, "ref" (plain alpha-beta with a transposition table, killer and
 // history ordering, immediate win and forced block and the line-count evaluation, but no threat
 // search), or "mirror" (point reflection where it is possible, else a random safe place). Each
-// rule set (N, L, rule) gets K random two-move openings, each played twice with the colours
-// swapped; a win scores 1, a draw 1/2. --ms gives both sides the same time per move (0: each
+// rule set (N, L, rule) gets K random two-move openings (--plies 1 or 0: one move or the empty
+// board, the seeds still varying the games), each played twice with the colours swapped; a win scores 1, a draw 1/2. --ms gives both sides the same time per move (0: each
 // level's own). --sets is a comma list like 4.4.0,5.3.1 (N.L.M); the default is every N 3..6,
 // L 3..N, both rules.
 #include <algorithm>
@@ -79,17 +79,25 @@ Place Move(Player& who, const Position& pos, int ms, std::uint64_t seed) {
 }
 
 // Plays one game; returns White's score (1, 1/2, 0).
-double Game(Player& white, Player& black, int n, int len, Rule rule, const Place opening[2], int ms,
+double Game(Player& white, Player& black, int n, int len, Rule rule, const std::vector<Place>& opening, int ms,
             std::uint64_t seed) {
   Position pos;
   std::string reason;
-  Position::FromMoves(n, len, rule, {opening[0], opening[1]}, &pos, &reason);
+  Position::FromMoves(n, len, rule, opening, &pos, &reason);
   while (!pos.Decided() && !pos.Full()) {
     Player& mover = pos.ToMove() == kWhite ? white : black;
     if (!pos.Play(Move(mover, pos, ms, seed + static_cast<std::uint64_t>(pos.MoveCount())))) {
       std::fprintf(stderr, "illegal move by %s\n", mover.name.c_str());
       std::exit(1);
     }
+  }
+  if (std::getenv("CUBILON_MATCH_VERBOSE")) {
+    std::fprintf(stderr, "%s-%s %d.%d.%d:", white.name.c_str(), black.name.c_str(), n, len, static_cast<int>(rule));
+    for (int ply = 0; ply < pos.MoveCount(); ++ply) {
+      const Place m = pos.MoveAt(ply);
+      std::fprintf(stderr, " %d,%d,%d", m.i, m.j, m.k);
+    }
+    std::fprintf(stderr, " -> %d\n", static_cast<int>(pos.Result()));
   }
   switch (pos.Result()) {
     case Outcome::kWhiteWins: return 1;
@@ -114,12 +122,13 @@ int main(int argc, char** argv) {
   Player a, b;
   Setup(a, argv[1]);
   Setup(b, argv[2]);
-  int openings = 2, ms = 0;
+  int openings = 2, ms = 0, plies = 2;
   std::uint64_t seed = 1;
   std::vector<std::array<int, 3>> sets;
   for (int i = 3; i + 1 < argc; i += 2) {
     if (!std::strcmp(argv[i], "--openings")) openings = std::atoi(argv[i + 1]);
     else if (!std::strcmp(argv[i], "--ms")) ms = std::atoi(argv[i + 1]);
+    else if (!std::strcmp(argv[i], "--plies")) plies = std::max(0, std::min(2, std::atoi(argv[i + 1])));
     else if (!std::strcmp(argv[i], "--seed")) seed = std::strtoull(argv[i + 1], nullptr, 10);
     else if (!std::strcmp(argv[i], "--sets")) {
       for (const char* s = argv[i + 1]; *s;) {
@@ -136,13 +145,14 @@ int main(int argc, char** argv) {
       for (int len = 3; len <= n; ++len)
         for (int m = 0; m < 2; ++m) sets.push_back({n, len, m});
 
-  std::printf("%-8s %8s %8s %6s\n", "set", a.name.c_str(), b.name.c_str(), "games");
+  std::printf("%-8s %8s %8s %6s %10s %10s\n", "set", a.name.c_str(), b.name.c_str(), "games",
+              (a.name + " White").c_str(), (a.name + " Black").c_str());
   double totalA = 0;
   int totalGames = 0;
   for (const auto& set : sets) {
     const int n = set[0], len = set[1];
     const Rule rule = set[2] ? Rule::kLoseToWin : Rule::kNormal;
-    double scoreA = 0;
+    double scoreA = 0, asWhite = 0, asBlack = 0;
     int games = 0;
     for (int k = 0; k < openings; ++k) {
       const std::uint64_t r = Mix(seed * 1000003u + static_cast<std::uint64_t>(n * 100 + len * 10 + set[2]) * 7919u + k);
@@ -151,12 +161,17 @@ int main(int argc, char** argv) {
       int second = static_cast<int>((r >> 20) % (places - 1));
       if (second >= first) ++second;
       const Geometry* g = Geometry::Get(n, len);
-      const Place opening[2] = {g->At(first), g->At(second)};
-      scoreA += Game(a, b, n, len, rule, opening, ms, r | 1);
-      scoreA += 1 - Game(b, a, n, len, rule, opening, ms, r | 1);
+      std::vector<Place> opening = {g->At(first), g->At(second)};
+      opening.resize(static_cast<std::size_t>(plies));
+      const double w = Game(a, b, n, len, rule, opening, ms, r | 1);
+      const double bl = 1 - Game(b, a, n, len, rule, opening, ms, r | 1);
+      scoreA += w + bl;
+      asWhite += w;
+      asBlack += bl;
       games += 2;
     }
-    std::printf("%d.%d.%d    %8.1f %8.1f %6d\n", n, len, set[2], scoreA, games - scoreA, games);
+    std::printf("%d.%d.%d    %8.1f %8.1f %6d %10.1f %10.1f\n", n, len, set[2], scoreA, games - scoreA, games, asWhite,
+                asBlack);
     std::fflush(stdout);
     totalA += scoreA;
     totalGames += games;

@@ -6,14 +6,18 @@
 //
 // reports the value of every opening class under both rules on standard error and writes
 // Black's winning answers under "Lose to win" after every opening outside the centre.
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/book.h"
 #include "engine/engine.h"
 
 using namespace cubilon::engine;
@@ -33,6 +37,7 @@ class Solver {
     const bool normal = p.GetRule() == Rule::kNormal;
     if (p.Decided()) return !normal;  // the opponent just made a line
     if (p.Full()) return false;
+    if (!normal && m_fast) return m_fast->Wins(p);
     if (!normal && MirrorWins()) return true;
     // Positions near the root are taken up to symmetry; deeper ones, far more numerous, by
     // their plain key, which is cheaper to make.
@@ -94,6 +99,7 @@ class Solver {
     const std::uint64_t key = p.CanonicalKey(&map);
     if (p.ToMove() == winner) {
       if (out->count(key)) return true;
+      if (p.MoveCount() > m_maxStones) return Wins();  // played by search from here on
       if (p.GetRule() == Rule::kLoseToWin && MirrorWins()) return true;  // the engine mirrors from here
       const int q = WinningMove();
       if (q < 0) return false;
@@ -139,6 +145,8 @@ class Solver {
   }
 
   Position& At() { return m_pos; }
+  void UseFast(Cube3Misere* fast) { m_fast = fast; }
+  void StoreUpTo(int stones) { m_maxStones = stones; }
   std::uint64_t Nodes() const { return m_nodes; }
 
  private:
@@ -148,13 +156,16 @@ class Solver {
   }
 
   Position m_pos;
-  bool m_noDraws = true;  // every full board holds a line (true of 3 x 3 x 3)
+  bool m_noDraws = true;
+  Cube3Misere* m_fast = nullptr;
+  int m_maxStones = kMaxPlaces;  // the table holds positions with at most this many stones
   std::vector<std::uint64_t> m_table = std::vector<std::uint64_t>(std::size_t{1} << 24);  // 128 MB
   std::set<std::uint64_t> m_visited;
   std::uint64_t m_nodes = 0;
 };
 
-int Cube3() {
+
+int Cube3(int maxStones) {
   const auto started = std::chrono::steady_clock::now();
   std::map<std::uint64_t, int> table;
   bool ok = true;
@@ -163,6 +174,10 @@ int Cube3() {
     std::string reason;
     Position::FromMoves(3, 3, static_cast<Rule>(rule), {}, &empty, &reason);
     Solver solver(empty);
+    std::vector<std::uint64_t> fastTable(std::size_t{1} << 25);  // 256 MB
+    Cube3Misere fast(fastTable.data(), fastTable.size());
+    if (rule == 1) solver.UseFast(&fast);
+    solver.StoreUpTo(maxStones);
     std::fprintf(stderr, "3x3x3 %s\n", rule ? "lose to win" : "normal");
     // Every opening, one per symmetry class.
     std::set<std::uint64_t> classes;
@@ -172,7 +187,7 @@ int Cube3() {
         const bool blackWins = solver.Wins();
         const Place at = empty.Geo().At(q);
         std::fprintf(stderr, "  opening %d,%d,%d: %s (%llu nodes so far, %.1f s)\n", at.i, at.j, at.k,
-                     blackWins ? "Black wins" : "White wins", static_cast<unsigned long long>(solver.Nodes()),
+                     blackWins ? "Black wins" : "White wins", static_cast<unsigned long long>(solver.Nodes() + fast.nodes),
                      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
         if (rule == 1 && q != 13) {
           if (!blackWins || !solver.Strategy(kBlack, &table)) ok = false;
@@ -182,8 +197,9 @@ int Cube3() {
     }
   }
   std::printf("// Black's winning answers on the 3 x 3 x 3 lattice under \"Lose to win\" after any opening\n"
-              "// outside the centre: canonical key, move in the canonical frame. Written by\n"
-              "//   build/engine/cubilon-solve cube3 > engine/data/cube3_misere.inc\n");
+              "// outside the centre, for positions of at most %d stones (the engine searches the rest\n"
+              "// exactly): canonical key, move in the canonical frame. Written by\n"
+              "//   build/engine/cubilon-solve cube3 %d > engine/data/cube3_misere.inc\n", maxStones, maxStones);
   for (const auto& entry : table) std::printf("{0x%016llxull, %d},\n", static_cast<unsigned long long>(entry.first), entry.second);
   const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::fprintf(stderr, "%zu positions in the table, %.1f s on one thread\n", table.size(), s);
@@ -193,7 +209,7 @@ int Cube3() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::strcmp(argv[1], "cube3") == 0) return Cube3();
-  std::fprintf(stderr, "usage: cubilon-solve cube3 > engine/data/cube3_misere.inc\n");
+  if (argc >= 2 && std::strcmp(argv[1], "cube3") == 0) return Cube3(argc >= 3 ? std::atoi(argv[2]) : 5);
+  std::fprintf(stderr, "usage: cubilon-solve cube3 [MAX_STONES] > engine/data/cube3_misere.inc\n");
   return 2;
 }

@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
+#include <random>
+#include <vector>
 #include <set>
 #include <string>
 
+#include "engine/book.h"
 #include "engine/engine.h"
 
 using namespace cubilon::engine;
@@ -20,6 +24,9 @@ struct Walker {
   // Count positions the same up to symmetry once. Sound only where the engine's answer turns
   // with the board (the mirror strategy reflects; nothing there depends on place order).
   bool bySymmetry = false;
+  // Every answer must come from a proof (a won search, the stored table, the mirror strategy),
+  // so that a walk fails at once instead of searching a huge tree.
+  bool needProof = false;
   long games = 0;
   std::string failure;
 
@@ -41,6 +48,11 @@ struct Walker {
       o.level = 4;
       const SearchResult r = engine.Choose(p, o);
       if (!r.hasMove || !p.Play(r.move)) return false;
+      if (needProof && !r.proven && std::string(r.how) != "mirror" && std::string(r.how) != "only") {
+        failure = std::string("unproven answer (") + r.how + ")";
+        p.Undo();
+        return false;
+      }
       const bool ok = Walk(p);
       p.Undo();
       return ok;
@@ -71,7 +83,7 @@ TEST_P(Perfect, WhiteWinsEveryGame) {
   std::printf("%ld games, %zu positions\n", w.games, w.seen.size());
 }
 
-TEST_P(Perfect, BlackWinsEveryGameAfterAnOpeningOutsideTheCentre) {
+TEST(Perfect, BlackWinsEveryGameAfterAnOpeningOutsideTheCentre) {
   Walker w;
   w.side = kBlack;
   for (int i = 0; i < 3; ++i)
@@ -80,7 +92,7 @@ TEST_P(Perfect, BlackWinsEveryGameAfterAnOpeningOutsideTheCentre) {
         if (i == 1 && j == 1 && k == 1) continue;
         Position p;
         std::string reason;
-        ASSERT_TRUE(Position::FromMoves(3, 3, GetParam(), {{i, j, k}}, &p, &reason));
+        ASSERT_TRUE(Position::FromMoves(3, 3, Rule::kNormal, {{i, j, k}}, &p, &reason));
         EXPECT_TRUE(w.Walk(p)) << "lost or drawn: " << w.failure;
       }
   EXPECT_GT(w.games, 0);
@@ -90,3 +102,89 @@ INSTANTIATE_TEST_SUITE_P(BothRules, Perfect, ::testing::Values(Rule::kNormal, Ru
                          [](const ::testing::TestParamInfo<Rule>& info) {
                            return info.param == Rule::kNormal ? std::string("Normal") : std::string("LoseToWin");
                          });
+
+// Two and three in a row are first-player wins on every lattice of 4 or more (two in a row on
+// every lattice): as White the engine wins every game against every defence.
+TEST(Perfect, WhiteWinsShortLinesOnEveryLattice) {
+  struct Set {
+    int n, len;
+  };
+  const Set sets[] = {{2, 2}, {3, 2}, {4, 2}, {6, 2}, {4, 3}, {5, 3}, {6, 3}};
+  for (const Set& s : sets) {
+    Walker w;
+    w.side = kWhite;
+    Position p;
+    std::string reason;
+    ASSERT_TRUE(Position::FromMoves(s.n, s.len, Rule::kNormal, {}, &p, &reason));
+    EXPECT_TRUE(w.Walk(p)) << s.n << " L" << s.len << " lost or drawn: " << w.failure;
+    std::printf("N %d L %d: %ld games, %zu positions\n", s.n, s.len, w.games, w.seen.size());
+  }
+}
+
+// Under "Lose to win" Black's winning strategy after an opening outside the centre spans some
+// eleven million positions, too many to walk in a test. Its first three answers are stored
+// (every White reply up to the fifth stone is walked here and must find a stored answer); later
+// ones the engine searches to the end during play. Random games from every opening then play
+// the engine's answers to the end, and Black must win each.
+TEST(Perfect, BlackLoseToWinStoredAnswersAndPlayedGames) {
+  if (Cube3MisereBookSize() == 0) GTEST_SKIP() << "no stored table: run build/engine/cubilon-solve cube3 5";
+  Engine engine;
+  SearchOptions o;
+  o.level = 4;
+  std::set<std::uint64_t> seen;
+  long stored = 0;
+  std::string failure;
+  std::function<bool(Position&)> walk = [&](Position& p) -> bool {
+    if (p.MoveCount() > 5) return true;
+    if (!seen.insert(p.CanonicalKey()).second) return true;
+    if (p.Decided()) return p.Result() == Outcome::kBlackWins;
+    if (p.ToMove() == kBlack) {
+      const SearchResult r = engine.Choose(p, o);
+      if (std::string(r.how) != "book") return failure = std::string("no stored answer: ") + r.how, false;
+      ++stored;
+      p.Play(r.move);
+      const bool ok = walk(p);
+      p.Undo();
+      return ok;
+    }
+    for (const Place& m : p.LegalMoves()) {
+      p.Play(m);
+      const bool ok = walk(p);
+      p.Undo();
+      if (!ok) return false;
+    }
+    return true;
+  };
+  std::mt19937 rng(9);
+  int games = 0;
+  for (int q = 0; q < 27; ++q) {
+    if (q == 13) continue;
+    Position p;
+    std::string reason;
+    ASSERT_TRUE(Position::FromMoves(3, 3, Rule::kLoseToWin, {Place{q / 9, q / 3 % 3, q % 3}}, &p, &reason));
+    ASSERT_TRUE(walk(p)) << failure;
+    for (int game = 0; game < 8; ++game) {
+      Position g = p;
+      while (!g.Decided() && !g.Full()) {
+        if (g.ToMove() == kBlack) {
+          const SearchResult r = engine.Choose(g, o);
+          ASSERT_TRUE(r.hasMove);
+          ASSERT_TRUE(r.proven) << r.how;
+          g.Play(r.move);
+        } else {
+          // White plays at random, but never completes its own line while it can avoid it.
+          std::vector<Place> safe, any;
+          for (const Place& m : g.LegalMoves()) {
+            any.push_back(m);
+            if (!g.Completing(kWhite).Test(g.Geo().Index(m))) safe.push_back(m);
+          }
+          const std::vector<Place>& pool = safe.empty() ? any : safe;
+          g.Play(pool[rng() % pool.size()]);
+        }
+      }
+      EXPECT_EQ(g.Result(), Outcome::kBlackWins);
+      ++games;
+    }
+  }
+  std::printf("%ld stored answers walked, %d games played\n", stored, games);
+}

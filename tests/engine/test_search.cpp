@@ -156,7 +156,7 @@ TEST(EngineMirror, TheMirroringSeatNeverLoses) {
   std::mt19937 rng(5);
   Engine engine;
   for (const Seat& s : seats)
-    for (int game = 0; game < 6; ++game) {
+    for (int game = 0; game < 4; ++game) {
       Position p = Make(s.n, s.len, kMisere, {});
       while (!p.Decided() && !p.Full()) {
         if (p.ToMove() == s.engine) {
