@@ -1,5 +1,5 @@
-// The string table: the title, the toolbar prompts and tooltips (prompt, line break, tooltip)
-// and the few framework texts the program carries.
+// The string table: each toolbar button's status prompt and tooltip (prompt, line break,
+// tooltip), looked up by the button's command id.
 #include "res/strings.h"
 
 namespace {
@@ -9,35 +9,28 @@ struct StringEntry {
   const char* text;
 };
 
+// Only the buttons' texts are read. The window's title is given in code, and the framework
+// texts of the classic resource file (the idle prompt, the key-state panes) have no place in a
+// Qt status bar, so the table holds no entries for them.
 const StringEntry kStrings[] = {
-    {128, "Cubilon"},
-    {57344, "Cubilon"},
-    {57345, "Ready"},
-    {59137, "CAP"},
-    {59138, "NUM"},
-    {59139, "SCRL"},
-    {32771, "\nBackground color"},
-    {32772, "\nForeground (line) color"},
-    {32773, "\nCube relative size"},
-    {32774, "\nCube absolute size"},
-    {32775, "\nCubes absolute size"},
-    {32776, "\nGame on"},
-    {32777, "\nAdjust winning line length"},
-    {32779, "\nDimensions to pick"},
-    {32780, "\nNumber of cubes"},
-    {32781, "\n3 dimensions game"},
-    {32782, "\nSend message"},
-    {32783, "\nHelp"},
-    {32784, "\nMessage (max 15 char)"},
-    {32785, "\nOpen net"},
-    {32786, "\nConnect"},
-    {32787, "\nPlayer is black"},
-    {32788, "\nPlayer is white"},
-    {32789, "\nLose to win"},
-    {32790, "\nComputer player"},
-    {32791, "\nComputer strength"},
-    {32792, "\nUndo move"},
-    {32793, "\nHint"},
+    {ID_BACKGROUND_COLOR, "\nBackground color"},
+    {ID_FOREGROUND_COLOR, "\nForeground (line) color"},
+    {ID_CUBE_RELATIVE_SIZE, "\nCube relative size"},
+    {ID_CUBES_ABSOLUTE_SIZE, "\nCubes absolute size"},
+    {ID_GAME_ON, "\nGame on"},
+    {ID_ADJUST_LINE_LENGTH, "\nAdjust winning line length"},
+    {ID_NUMBER_OF_CUBES, "\nNumber of cubes"},
+    {ID_THREE_DIMENSIONS, "\n3 dimensions game"},
+    {ID_HELP, "\nHelp"},
+    {ID_MESSAGE, "\nMessage (max 15 char)"},
+    {ID_OPEN_NET, "\nOpen net"},
+    {ID_PLAYER_BLACK, "\nPlayer is black"},
+    {ID_PLAYER_WHITE, "\nPlayer is white"},
+    {ID_LOSE_TO_WIN, "\nLose to win"},
+    {ID_COMPUTER_PLAYER, "\nComputer player"},
+    {ID_COMPUTER_STRENGTH, "\nComputer strength"},
+    {ID_UNDO_MOVE, "\nUndo move"},
+    {ID_HINT, "\nHint"},
 };
 
 }  // namespace
