@@ -1,6 +1,7 @@
 // The main frame: toolbar, view, one-pane status line, the scene, its heartbeat and commands.
 #pragma once
 
+#include <QHash>
 #include <QIcon>
 #include <QList>
 #include <QMainWindow>
@@ -14,6 +15,7 @@
 #include "shell/computer.h"
 
 class CCubeView;
+class QAction;
 class QLabel;
 class QMenu;
 class QMessageBox;
@@ -145,6 +147,7 @@ class CMainFrame : public QMainWindow {
   char m_paneText[64];
   QMessageBox* m_helpBox = nullptr;  // the built-in help, made at its first use
 
+  QHash<unsigned, QAction*> m_buttonActions;  // the toolbar's buttons by command id
   CComputerWorker* m_computer = nullptr;  // owned as a child of the frame
   std::vector<int> m_searchKey;           // the position the awaited answer is for
   bool m_searchIsHint = false;

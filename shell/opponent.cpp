@@ -215,20 +215,17 @@ void CMainFrame::OnHint() {
 }
 
 void CMainFrame::ShowComputerSettings() {
-  if (m_wndToolBar == nullptr) return;
   static const char* const kSides[3] = {"off", "plays Black", "plays White"};
   static const char* const kSideImages[3] = {"computer", "computer-black", "computer-white"};
   const int side = m_computerSide >= 0 && m_computerSide < 3 ? m_computerSide : 0;
   const int strength = m_strength >= 1 && m_strength <= 4 ? m_strength : 3;
-  for (QAction* a : m_wndToolBar->actions()) {
-    const unsigned id = a->data().toUInt();
-    if (id == ID_COMPUTER_PLAYER) {
-      a->setIcon(ToolbarIcon(kSideImages[side]));
-      a->setToolTip(QString("Computer player: %1").arg(QLatin1String(kSides[side])));
-    } else if (id == ID_COMPUTER_STRENGTH) {
-      const QByteArray name = QByteArray("strength") + QByteArray::number(strength);
-      a->setIcon(ToolbarIcon(name.constData()));
-      a->setToolTip(QString("Computer strength: %1 of 4").arg(strength));
-    }
+  if (QAction* a = m_buttonActions.value(ID_COMPUTER_PLAYER, nullptr)) {
+    a->setIcon(ToolbarIcon(kSideImages[side]));
+    a->setToolTip(QString("Computer player: %1").arg(QLatin1String(kSides[side])));
+  }
+  if (QAction* a = m_buttonActions.value(ID_COMPUTER_STRENGTH, nullptr)) {
+    const QByteArray name = QByteArray("strength") + QByteArray::number(strength);
+    a->setIcon(ToolbarIcon(name.constData()));
+    a->setToolTip(QString("Computer strength: %1 of 4").arg(strength));
   }
 }

@@ -92,8 +92,8 @@ bool CMainFrame::LoadToolBar() {
     // Checkable, so a button can be shown pushed in; Refresh decides the state after every
     // command, whatever the click did to it.
     action->setCheckable(true);
-    const auto handler = item.handler;
-    connect(action, &QAction::triggered, this, [this, handler]() { (this->*handler)(); });
+    connect(action, &QAction::triggered, this, item.handler);
+    m_buttonActions.insert(item.id, action);
     // Raised buttons, as on a classic toolbar, not flat ones.
     if (auto* button = qobject_cast<QToolButton*>(m_wndToolBar->widgetForAction(action)))
       button->setAutoRaise(false);
@@ -101,43 +101,55 @@ bool CMainFrame::LoadToolBar() {
   return true;
 }
 
+namespace {
+
+void ApplyButtonState(QAction* action, bool pressed, bool hidden) {
+  action->setVisible(!hidden);
+  action->setEnabled(!hidden);
+  action->setChecked(!hidden && pressed);
+}
+
+}  // namespace
+
 void SetButtonState(QToolBar* toolbar, unsigned id, bool pressed, bool hidden) {
   if (toolbar == nullptr) return;
   for (QAction* action : toolbar->actions()) {
     if (action->isSeparator() || action->data().toUInt() != id) continue;
-    action->setVisible(!hidden);
-    action->setEnabled(!hidden);
-    action->setChecked(!hidden && pressed);
+    ApplyButtonState(action, pressed, hidden);
     return;
   }
 }
 
 void CMainFrame::SetButtonStates(int slot) {
   const CFrameCubes& s = m_cubes;
-  SetButtonState(m_wndToolBar, ID_BACKGROUND_COLOR, m_bgIndex[slot] != 0, false);
-  SetButtonState(m_wndToolBar, ID_FOREGROUND_COLOR, m_fgIndex[slot] != 1, false);
-  SetButtonState(m_wndToolBar, ID_CUBE_RELATIVE_SIZE, s.m_relSize[0] != 9, false);
-  SetButtonState(m_wndToolBar, ID_CUBES_ABSOLUTE_SIZE, m_absSize != 0, false);
-  SetButtonState(m_wndToolBar, ID_GAME_ON, m_gameOnSeen != 0, false);
-  SetButtonState(m_wndToolBar, ID_ADJUST_LINE_LENGTH, s.m_lineAdjust != 0, false);
-  SetButtonState(m_wndToolBar, ID_NUMBER_OF_CUBES, s.m_n != 6, false);
-  SetButtonState(m_wndToolBar, ID_THREE_DIMENSIONS, s.m_threeD != 0, false);
-  SetButtonState(m_wndToolBar, ID_LOSE_TO_WIN, s.m_loseToWin != 0, false);
-  SetButtonState(m_wndToolBar, ID_OPEN_NET, false, true);
-  SetButtonState(m_wndToolBar, ID_MESSAGE, false, true);
+  // The frame keeps its buttons' actions, so no state needs a search of the toolbar.
+  const auto set = [this](unsigned id, bool pressed, bool hidden) {
+    if (QAction* action = m_buttonActions.value(id, nullptr)) ApplyButtonState(action, pressed, hidden);
+  };
+  set(ID_BACKGROUND_COLOR, m_bgIndex[slot] != 0, false);
+  set(ID_FOREGROUND_COLOR, m_fgIndex[slot] != 1, false);
+  set(ID_CUBE_RELATIVE_SIZE, s.m_relSize[0] != 9, false);
+  set(ID_CUBES_ABSOLUTE_SIZE, m_absSize != 0, false);
+  set(ID_GAME_ON, m_gameOnSeen != 0, false);
+  set(ID_ADJUST_LINE_LENGTH, s.m_lineAdjust != 0, false);
+  set(ID_NUMBER_OF_CUBES, s.m_n != 6, false);
+  set(ID_THREE_DIMENSIONS, s.m_threeD != 0, false);
+  set(ID_LOSE_TO_WIN, s.m_loseToWin != 0, false);
+  set(ID_OPEN_NET, false, true);
+  set(ID_MESSAGE, false, true);
   // The player buttons belong to a network game, which nothing here opens.
   const bool netTurn = s.m_gameOn == 1 && s.m_slot == 0 && s.m_netOpen != 0;
   const bool whiteToMove = (s.m_corners & 16) != 0;
   const bool blackToMove = (s.m_corners & 8) != 0 && !whiteToMove;
-  SetButtonState(m_wndToolBar, ID_PLAYER_WHITE, false, !(netTurn && whiteToMove));
-  SetButtonState(m_wndToolBar, ID_PLAYER_BLACK, false, !(netTurn && blackToMove));
-  SetButtonState(m_wndToolBar, ID_HELP, false, true);
+  set(ID_PLAYER_WHITE, false, !(netTurn && whiteToMove));
+  set(ID_PLAYER_BLACK, false, !(netTurn && blackToMove));
+  set(ID_HELP, false, true);
   // The play group: the computer's side and strength show in their images and tooltips; Undo
   // and Hint work in a game only and are never shown pressed.
-  SetButtonState(m_wndToolBar, ID_COMPUTER_PLAYER, m_computerSide != kComputerOff, false);
-  SetButtonState(m_wndToolBar, ID_COMPUTER_STRENGTH, m_strength != 3, false);
-  SetButtonState(m_wndToolBar, ID_UNDO_MOVE, false, false);
-  SetButtonState(m_wndToolBar, ID_HINT, false, false);
+  set(ID_COMPUTER_PLAYER, m_computerSide != kComputerOff, false);
+  set(ID_COMPUTER_STRENGTH, m_strength != 3, false);
+  set(ID_UNDO_MOVE, false, false);
+  set(ID_HINT, false, false);
   ShowComputerSettings();
 }
 
