@@ -22,7 +22,7 @@ echo "== tests under the sanitizers (a fifth of the soak: the sanitizers slow fr
 CUBILON_SOAK_FRAMES=20000 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 600 -LE window
 
-if [ "$fuzz_seconds" -gt 0 ] && [ -f fuzz/CMakeLists.txt ]; then
+if [ "$fuzz_seconds" -gt 0 ]; then
   echo "== fuzzers, ${fuzz_seconds} s each"
   cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCUBILON_FUZZ=ON -DCUBILON_SHELL=OFF -DCUBILON_TESTS=OFF -DCUBILON_BENCH=OFF >/dev/null
