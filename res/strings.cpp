@@ -34,6 +34,10 @@ const StringEntry kStrings[] = {
     {32787, "\nPlayer is black"},
     {32788, "\nPlayer is white"},
     {32789, "\nLose to win"},
+    {32790, "\nComputer player"},
+    {32791, "\nComputer strength"},
+    {32792, "\nUndo move"},
+    {32793, "\nHint"},
 };
 
 }  // namespace

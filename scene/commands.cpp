@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <system_error>
 
+#include <cstring>
+
 #include "scene/cubes.h"
 
 int DigitArg(char byte, int limit) {
@@ -177,6 +179,38 @@ void CCubes::RunCommands(const char* text, int length) {
     while (!IsSeparator(static_cast<unsigned char>(text[p]))) ++p;
     while (p < limit && text[p] != '\0' && IsSeparator(static_cast<unsigned char>(text[p]))) ++p;
   }
+}
+
+bool KnownCommand(const char* text) {
+  if (text == nullptr || text[0] == '\0') return false;
+  const unsigned char c0 = ByteAt(text, 0);
+  const unsigned char c1 = ByteAt(text, 1);
+  // The second letters each first letter takes, as DoCommand reads them.
+  const char* seconds = nullptr;
+  switch (c0) {
+    case 'l':  // every byte selects a glyph
+    case 'r':
+    case 'x':
+      return true;
+    case 'c':
+      seconds = "01lcbf";
+      break;
+    case 'd':
+      seconds = "abxyz";
+      break;
+    case 'f':
+      seconds = "abxyzs";
+      break;
+    case 'n':
+      seconds = "cfgpsht";
+      break;
+    case 't':
+      seconds = "cm";
+      break;
+    default:
+      return false;
+  }
+  return c1 != 0 && std::strchr(seconds, c1) != nullptr;
 }
 
 void CCubes::DoCommand(const char* text) {

@@ -47,6 +47,9 @@ extern const double g_pi;
 extern const char g_glyphFont[3][6][73];
 // Which glyph the byte after "l" selects (0 .. 35).
 int GlyphIndex(unsigned char byte);
+// Whether the first command of text is one the command language knows (its letters, not its
+// value); an empty text is none.
+bool KnownCommand(const char* text);
 
 // The single outstanding brush selection and pen selection of the drawing surface.
 struct SelectionRecord {
@@ -90,8 +93,18 @@ class CCubes {
   void DoCommand(const char* text);
   void DrawGlyph(unsigned char byte);  // the letter command: glyph of byte into the N-lattice
 
-  // Game: mode 0 new game, mode 1 a move at (i, j, k).
+  // Game: mode 0 new game, mode 1 a move at (i, j, k). Returns 1 when the move decided the
+  // game by a line, 2 when it filled the last free place without one (a draw), else 0.
   int GameStep(int mode, int i, int j, int k);
+  // Takes back the last move of the game (a decided game goes on again) or plays again the
+  // move taken back last; 1 when done, 0 when there is none. A board that no longer holds
+  // the moves recorded (the cells were reset by a command) forgets them instead.
+  int UndoMove();
+  int RedoMove();
+  // Whether place (i, j, k) belongs to the line that decided the game.
+  bool OnWinningLine(int i, int j, int k) const;
+  // 0 or 1: which of the two colour entries the flash shows in this frame.
+  int BlinkPhase() const;
 
   // Rendering.
   void RenderFrame(int force);
@@ -190,6 +203,40 @@ class CCubes {
   COLORREF m_drawnBackground = 0;
   bool m_wholeArea = true;
 
+  // One move of the game: its place (i * 36 + j * 6 + k), the turn markers and the cell's
+  // colour before it, so that taking it back restores the board and the turn exactly.
+  struct GameMove {
+    int place;
+    int cornersBefore;
+    COLORREF colorBefore;
+  };
+  // The moves of this game in order: [0, m_moveCount) are on the board, the m_redoCount after
+  // them were taken back and can be played again until a new move is made. A new game empties
+  // the list; GameStep, UndoMove and RedoMove write it.
+  GameMove m_moves[216] = {};
+  int m_moveCount = 0;
+  int m_redoCount = 0;
+  char m_resultBefore[16] = {};  // m_result as it was before the deciding move
+  // The line that decided the game, every place of it (it may be longer than the winning
+  // length), as storage indices; m_winLength 0 while no line decides.
+  int m_winLine[6] = {};
+  int m_winLength = 0;
+  // The typed line Enter ran last, kept while the command was not understood so the shell
+  // can say so, until the next key; empty otherwise. Written by HandleInput.
+  char m_unknownTyped[16] = {};
+  // 0 while a pick in a game may not become a move (the shell's computer player is to move);
+  // 1 otherwise. Written by the shell.
+  int m_pickMoves = 1;
+  // The place a hint shows (a storage index, -1 none) and the frames it still blinks there,
+  // drawn as a solid cube of the colour m_hintColor every other phase. Set by the shell, counted
+  // down by each frame, cleared by any move and by a new game.
+  int m_hintPlace = -1;
+  int m_hintBlink = 0;
+  COLORREF m_hintColor = 0;
+  // Frames per phase of the winner's flash: 1 changes colour every frame, a calm flash takes
+  // 10 (at most two changes a second). Set by the shell; values below 1 count as 1.
+  int m_blinkPace = 1;
+
   // Values of one RenderFrame call, handed between its steps; they live on that call's stack.
   struct FrameState {
     double frameScale;  // pixels per lattice step in this frame
@@ -208,7 +255,7 @@ class CCubes {
   void PickTest(FrameState& frame, int i, int j, int k);  // after a cell is placed
   void PickOutcome(const FrameState& frame);              // after the passes
   void PlaceFaces(double x, double y);  // m_facePts of the place whose screen point is (x, y)
-  void DrawCube(double x, double y, COLORREF color, int on);  // its silhouette and outline
+  void DrawCube(int i, int j, int k, double x, double y, COLORREF color, int on);  // the cube drawn there
   void BeginSurfaceFrame();
   void FillArea(COLORREF color);
   void FillBox(COLORREF color, const RECT& box);  // part of the drawing area

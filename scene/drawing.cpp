@@ -101,7 +101,7 @@ void CCubes::DrawFrame(FrameState& frame) {
   // The background takes the blink phase before the countdown, the lines after it, so while
   // a decided game flashes they swap entries every frame.
   const int slot = m_slot == 1 ? 1 : 0;
-  const COLORREF background = m_bg[slot * 2 + (m_blink & 1)];
+  const COLORREF background = m_bg[slot * 2 + BlinkPhase()];
   // Outside the last frame's lattice box the back buffer holds that frame's background: with
   // the same background only the union of the last and the present box needs clearing and
   // copying. Any other background (a colour change, a blink) and a fresh buffer take it all.
@@ -115,6 +115,10 @@ void CCubes::DrawFrame(FrameState& frame) {
   }
   FillBox(background, area);
   if (m_blink > 0) --m_blink;
+  // A hint shows its place as the mover's cube every other phase, at the flash's pace.
+  const int hintPace = m_blinkPace < 1 ? 1 : m_blinkPace;
+  const bool hinting = m_hintBlink > 0 && ((m_hintBlink / hintPace) & 1) != 0;
+  if (m_hintBlink > 0 && --m_hintBlink == 0) m_hintPlace = -1;
 
   frame.hitFace = -1;
   frame.hitPlace[0] = frame.hitPlace[1] = frame.hitPlace[2] = -1;
@@ -140,7 +144,7 @@ void CCubes::DrawFrame(FrameState& frame) {
       lastX = x;
       lastY = y;
     }
-    DrawCube(x, y, color, on);
+    DrawCube(i, j, k, x, y, color, on);
   };
 
   // The storage holds six places per edge; N outside 0 .. 6 never reaches the cells.
@@ -159,7 +163,10 @@ void CCubes::DrawFrame(FrameState& frame) {
           if (inside) {
             const CubeCell& cell = Cell(i, j, k);
             if (cell.layer != pass) continue;
-            place(i, j, k, cell.color, cell.on);
+            if (hinting && i * 36 + j * 6 + k == m_hintPlace && cell.on == 2)
+              place(i, j, k, m_hintColor, 3);
+            else
+              place(i, j, k, cell.color, cell.on);
             PickTest(frame, i, j, k);
           } else if (pass == 0 && m_corners != 0) {
             COLORREF color;
@@ -190,7 +197,7 @@ void CCubes::DrawPlace(int i, int j, int k, double ox, double oy, COLORREF color
   const double y = oy + i * m_stepY[0] + j * m_stepY[1];
   // Corners of the visible faces, left for picking whether or not anything is drawn.
   PlaceFaces(x, y);
-  DrawCube(x, y, color, on);
+  DrawCube(i, j, k, x, y, color, on);
 }
 
 void CCubes::PlaceFaces(double x, double y) {
@@ -199,14 +206,41 @@ void CCubes::PlaceFaces(double x, double y) {
       m_facePts[5 * f + p] = POINT{TruncToInt(x + m_face[f][p].x), TruncToInt(y + m_face[f][p].y)};
 }
 
-void CCubes::DrawCube(double x, double y, COLORREF color, int on) {
+void CCubes::DrawCube(int i, int j, int k, double x, double y, COLORREF color, int on) {
   if (on != 2 && on != 3) return;
   POINT outline[11];
   for (int p = 0; p < 11; ++p)
     outline[p] = POINT{TruncToInt(x + m_outline[p].x), TruncToInt(y + m_outline[p].y)};
   const int slot = m_slot == 1 ? 1 : 0;
-  const COLORREF line = m_fg[slot * 2 + (m_blink & 1)];
+  const COLORREF line = m_fg[slot * 2 + BlinkPhase()];
   // The first seven outline points are the closed silhouette.
   if (on == 3) FillPolygon(color, outline, 7);
   DrawPolyline(line, outline, 11);
+
+  // A cube of the deciding line carries a core, its silhouette shrunk about its middle, in
+  // the line colour: it blinks with the winner's flash and stays until the next game, so the
+  // line can be found from any side.
+  if (on == 3 && m_winLength > 0 && OnWinningLine(i, j, k)) {
+    double cx = 0.0, cy = 0.0;
+    for (int p = 0; p < 6; ++p) {
+      cx += outline[p].x / 6.0;
+      cy += outline[p].y / 6.0;
+    }
+    POINT core[7];
+    for (int p = 0; p < 7; ++p)
+      core[p] = POINT{TruncToInt(cx + (outline[p].x - cx) * 0.45),
+                      TruncToInt(cy + (outline[p].y - cy) * 0.45)};
+    // No outline covers the core: it keeps the black border a polygon has by default, which
+    // the frame's passes otherwise leave out.
+    if (m_hdcMem != nullptr) SelectPenColor(m_hdcMem, 0x000000);
+    FillPolygon(line, core, 7);
+    if (m_hdcMem != nullptr) RestorePen();
+  }
+}
+
+int CCubes::BlinkPhase() const {
+  // Phases of m_blinkPace frames: 1 swaps the colours every frame; the calm flash holds each
+  // for half a second. The countdown only runs down to 0, where the phase is 0.
+  const int pace = m_blinkPace < 1 ? 1 : m_blinkPace;
+  return (m_blink / pace) & 1;
 }

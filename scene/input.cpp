@@ -1,5 +1,6 @@
 // Pointer and key events turned into drags, pending picks, typed commands and redraw levels.
 #include <climits>
+#include <cstring>
 
 #include "scene/cubes.h"
 
@@ -49,6 +50,7 @@ int CCubes::HandleInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
       break;
 
     case WM_KEYDOWN:
+      m_unknownTyped[0] = '\0';  // a key ends the notice of a command not understood
       switch (wParam) {
         case VK_BACK:
         case VK_DELETE:
@@ -58,6 +60,8 @@ int CCubes::HandleInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
           break;
         case VK_RETURN:
           m_input[sizeof m_input - 1] = '\0';  // the line is read up to its end, never past it
+          if (m_input[0] != '\0' && !KnownCommand(m_input))
+            std::memcpy(m_unknownTyped, m_input, sizeof m_unknownTyped);
           DoCommand(m_input);
           clearInput();
           // The view hands over no carriage return after the key, so the key itself asks for
@@ -73,6 +77,7 @@ int CCubes::HandleInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
       break;
 
     case WM_CHAR: {
+      m_unknownTyped[0] = '\0';
       m_inputLen = SafeInputLength(m_inputLen);
       if (m_inputLen < kInputMax) {
         m_input[m_inputLen] = static_cast<char>(wParam & 0xFFu);

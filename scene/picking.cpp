@@ -52,7 +52,7 @@ void CCubes::PickOutcome(const FrameState& frame) {
   if (m_drag == 3) {
     if (!hit)
       m_drag = 1;
-    else if (m_gameOn == 1)
+    else if (m_gameOn == 1 && m_pickMoves != 0)
       GameStep(1, frame.hitPlace[0], frame.hitPlace[1], frame.hitPlace[2]);
   }
   // A right press on a cube marks its slice and starts pulling it.

@@ -34,6 +34,17 @@ struct Options {
                                   "%1 (default 400x500); the window keeps a minimum size.")
                               .arg(kMaxWindowSide),
                           "WxH"};
+  QCommandLineOption calm{"calm",
+                          "Flash calmly after a decided game: at most two colour changes a "
+                          "second instead of ten (also CUBILON_CALM=1)."};
+  QCommandLineOption computer{"computer",
+                              "Let the computer play a side of the game: off (the default), "
+                              "black or white.",
+                              "SIDE"};
+  QCommandLineOption strength{"strength",
+                              "The computer's strength, 1 (a beginner beats it) to 4 (full "
+                              "strength); default 3.",
+                              "LEVEL"};
   // Qt's usual window-system options, accepted and handed on to Qt.
   QCommandLineOption platform{"platform", "Qt platform plugin.", "NAME"};
   QCommandLineOption display{"display", "X display.", "NAME"};
@@ -46,7 +57,8 @@ struct Options {
     platform.setFlags(QCommandLineOption::HiddenFromHelp);
     display.setFlags(QCommandLineOption::HiddenFromHelp);
     for (const QCommandLineOption* o :
-         {&help, &version, &run, &screenshot, &frames, &size, &platform, &display})
+         {&help, &version, &run, &screenshot, &frames, &size, &calm, &computer, &strength,
+          &platform, &display})
       parser.addOption(*o);
   }
 };
@@ -155,6 +167,22 @@ CCommandLine ParseCommandLine(const QStringList& arguments) {
       return Bad(QString("--size needs WIDTHxHEIGHT, each side a whole number from 1 to %1, not '%2'")
                      .arg(kMaxWindowSide)
                      .arg(text));
+  }
+  line.m_calm = o.parser.isSet(o.calm);
+  if (o.parser.isSet(o.computer)) {
+    const QString side = o.parser.value(o.computer);
+    const QStringList sides = {"off", "black", "white"};
+    line.m_computer = static_cast<int>(sides.indexOf(side));
+    if (line.m_computer < 0)
+      return Bad(QString("--computer needs off, black or white, not '%1'").arg(side));
+  }
+  if (o.parser.isSet(o.strength)) {
+    const QString level = o.parser.value(o.strength);
+    line.m_strength = level.size() == 1 && level[0] >= '1' && level[0] <= '4'
+                          ? level[0].unicode() - '0'
+                          : 0;
+    if (line.m_strength == 0)
+      return Bad(QString("--strength needs a level from 1 to 4, not '%1'").arg(level));
   }
   // The scene reads bytes; characters beyond Latin-1 become '?', which no command starts with.
   for (const QString& text : o.parser.values(o.run)) line.m_runTexts.append(text.toLatin1());

@@ -19,6 +19,11 @@ class CGameApp {
 
   // Command texts (--run) run once each, in order, right after the scene is attached.
   QList<QByteArray> m_startCommands;
+  // The calm flash (--calm or CUBILON_CALM=1): colours change at most twice a second.
+  bool m_calm = false;
+  // The computer's side (0 off, 1 Black, 2 White) and strength at start.
+  int m_computer = 0;
+  int m_strength = 3;
 
   // The window's size when not 0 x 0 (--size), set once the scene is attached, so the scene
   // keeps its state and the start commands' effect.

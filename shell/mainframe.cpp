@@ -29,11 +29,17 @@ const int kMinViewSide = 120;
 }  // namespace
 
 int CFrameCubes::OnChange(int level, unsigned message) {
-  (void)message;
   if (m_dirty != 0) {
     if (g_mainFrame != nullptr) g_mainFrame->Refresh(0);
     RenderFrame(1);
     if (g_changePause != nullptr) g_changePause(2);
+  } else if ((message == WM_CHAR || message == WM_KEYDOWN) && g_mainFrame != nullptr) {
+    // A typed character shows in the status line at once; nothing else needs drawing. A key
+    // may have started a new game (Home): the computer learns of it at once too.
+    char text[64];
+    g_mainFrame->FormatStatus(text);
+    g_mainFrame->SetPaneText(text);
+    g_mainFrame->UpdateComputer();
   }
   m_dirty = 0;
   return level;
@@ -56,6 +62,19 @@ CMainFrame::CMainFrame()
   g_mainFrame = this;
   m_timer.setTimerType(Qt::PreciseTimer);
   connect(&m_timer, &QTimer::timeout, this, &CMainFrame::OnTimer);
+  m_sinceMove.start();
+  m_computerDelay.setSingleShot(true);
+  connect(&m_computerDelay, &QTimer::timeout, this, [this]() {
+    if (m_heldPlace >= 0 && PositionKey() == m_searchKey) PlayComputerMove(m_heldPlace);
+  });
+  // The engine failed to answer in time: the game goes on with any free place.
+  m_computerWatchdog.setSingleShot(true);
+  connect(&m_computerWatchdog, &QTimer::timeout, this, [this]() {
+    const bool current = PositionKey() == m_searchKey;
+    const bool hint = m_searchIsHint;
+    CancelComputer();
+    if (current && !hint) PlayComputerMove(216);
+  });
   for (int n = 0; n < 4; ++n) {
     m_cubes.m_bg[n] = CycleColor(0);
     m_cubes.m_fg[n] = CycleColor(m_fgIndex[0]);
@@ -64,6 +83,9 @@ CMainFrame::CMainFrame()
 
 CMainFrame::~CMainFrame() {
   m_timer.stop();
+  CancelComputer();
+  delete m_computer;  // joins its thread before the scene goes
+  m_computer = nullptr;
   // The scene goes before the widgets; nothing may reach it or this frame afterwards.
   if (g_inputScene == &m_cubes) g_inputScene = nullptr;
   if (g_mainFrame == this) g_mainFrame = nullptr;
@@ -83,6 +105,8 @@ int CMainFrame::OnCreate() {
   m_wndToolBar->setObjectName("toolbar");
   addToolBar(Qt::TopToolBarArea, m_wndToolBar);
   if (!LoadToolBar()) return -1;
+  AddShortcuts();
+  SetMoveChooser(DefaultMoveChooser());
 
   m_wndStatusBar = new QStatusBar(this);
   m_wndStatusBar->setObjectName("statusbar");
@@ -100,9 +124,9 @@ int CMainFrame::OnCreate() {
   // them around it. Sizing the inside keeps the view's size known before the frame is shown.
   // The layout runs at once, so the attach of the first refresh sees the view's final size.
   setGeometry(kFrameX, kFrameY, kFrameWidth, kFrameHeight);
-  // The window may be made smaller, but never so small that the toolbar is cut or the
-  // lattice has no room.
-  setMinimumSize(std::max(m_wndToolBar->sizeHint().width(), kMinViewSide),
+  // The window may be made smaller, but never so small that the toolbar is cut further than
+  // at the start size or the lattice has no room.
+  setMinimumSize(std::max(std::min(m_wndToolBar->sizeHint().width(), kFrameWidth), kMinViewSide),
                  m_wndToolBar->sizeHint().height() + m_wndStatusBar->sizeHint().height() + kMinViewSide);
   ensurePolished();
   if (layout() != nullptr) layout()->activate();
@@ -127,6 +151,7 @@ void CMainFrame::Refresh(int updateToolbar) {
   char text[64];
   FormatStatus(text);
   if (g_mainFrame != nullptr) g_mainFrame->SetPaneText(text);
+  UpdateComputer();
 }
 
 void CMainFrame::AttachScene() {
@@ -172,6 +197,35 @@ void CMainFrame::FormatStatus(char (&text)[64]) const {
   } else {
     std::snprintf(text, sizeof text, "%.16s", m_cubes.m_result);
   }
+
+  // The line being typed, or the last typed command that was not understood, follows; control
+  // characters show as ^X so the pane stays one line. Both are at most 14 characters.
+  const bool typing = m_cubes.m_input[0] != '\0';
+  const char* typed = typing ? m_cubes.m_input : m_cubes.m_unknownTyped;
+  if (typed[0] == '\0') return;
+  std::size_t at = std::strlen(text);
+  auto put = [&](char c) {
+    if (at + 1 < sizeof text) text[at++] = c;
+  };
+  if (at > 0) put(' ');
+  put('>');
+  put(' ');
+  for (int n = 0; n < 15 && typed[n] != '\0'; ++n) {
+    const unsigned char c = static_cast<unsigned char>(typed[n]);
+    if (c >= 128 && c < 160) {
+      put('?');
+    } else if (c < 32 || c == 127) {
+      put('^');
+      put(static_cast<char>(c == 127 ? '?' : c + 64));
+    } else {
+      put(static_cast<char>(c));
+    }
+  }
+  if (!typing) {
+    put(' ');
+    put('?');
+  }
+  text[at] = '\0';
 }
 
 void CMainFrame::SetPaneText(const char* text) {

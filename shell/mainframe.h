@@ -1,14 +1,22 @@
 // The main frame: toolbar, view, one-pane status line, the scene, its heartbeat and commands.
 #pragma once
 
+#include <QList>
+#include <QIcon>
 #include <QMainWindow>
 #include <QTimer>
+#include <QUrl>
+
+#include <QElapsedTimer>
+#include <vector>
 
 #include "scene/cubes.h"
+#include "shell/computer.h"
 
 class CCubeView;
 class QLabel;
 class QMenu;
+class QMessageBox;
 class QStatusBar;
 class QToolBar;
 
@@ -63,7 +71,35 @@ class CMainFrame : public QMainWindow {
   void OnHelp();
   void OnNoAction();
 
-  // The status text for the scene's present state, into a 64-byte buffer.
+  // Play conveniences: take back the last move (Ctrl+Z) or play it again (Ctrl+Shift+Z),
+  // open the user guide (F1). Ctrl+N is Game on, Ctrl+Q closes the window.
+  void OnUndoMove();
+  void OnRedoMove();
+  void OnUserGuide();
+  void OnQuit();
+
+  // The computer opponent: which side it plays (Off, Black, White, Off again) and how strongly
+  // (1 .. 4), and a hint for the player to move.
+  enum ComputerSide { kComputerOff = 0, kComputerBlack = 1, kComputerWhite = 2 };
+  void OnComputerPlayer();
+  void OnComputerStrength();
+  void OnHint();
+  // Whether the computer is to move in the game as it stands.
+  bool ComputerToMove() const;
+  // Runs after every refresh: starts the computer's search when it is to move, keeps the one
+  // running for this very position, and drops a search or an answer the game has left behind.
+  void UpdateComputer();
+  // Puts another chooser behind the computer player (tests); the program uses the engine.
+  void SetMoveChooser(MoveChooser choose);
+  // The worker, for tests: what runs and what is awaited.
+  const CComputerWorker* Computer() const { return m_computer; }
+
+  int m_computerSide = kComputerOff;
+  int m_strength = 3;
+
+  // The status text for the scene's present state, into a 64-byte buffer: the rule and
+  // result, then the line being typed ("> fa45") or a typed command not understood
+  // ("> fq45 ?").
   void FormatStatus(char (&text)[64]) const;
   // Replaces the text of the one status pane.
   void SetPaneText(const char* text);
@@ -92,11 +128,35 @@ class CMainFrame : public QMainWindow {
   void focusInEvent(QFocusEvent* event) override;
 
  private:
+  // The position as the computer sees it: rules, level, turn and the moves, for telling whether
+  // an answer still fits the game.
+  std::vector<int> PositionKey() const;
+  void StartSearch(bool hint);
+  void CancelComputer();
+  void OnComputerAnswer(const CMoveAnswer& answer);
+  void PlayComputerMove(int place);
+  // The button images and tooltips that show the computer's side and strength.
+  void ShowComputerSettings();
   bool LoadToolBar();
+  // The frame-wide shortcuts of the play conveniences.
+  void AddShortcuts();
   void SetButtonStates(int slot);
 
   char m_paneText[64];
+  QMessageBox* m_helpBox = nullptr;  // the built-in help, made at its first use
+
+  CComputerWorker* m_computer = nullptr;  // owned as a child of the frame
+  std::vector<int> m_searchKey;           // the position the awaited answer is for
+  bool m_searchIsHint = false;
+  std::vector<int> m_lastKey;  // the position at the last refresh
+  QElapsedTimer m_sinceMove;   // since that position arose: the computer waits 300 ms
+  QTimer m_computerDelay;      // holds an early answer back until then
+  QTimer m_computerWatchdog;   // a search that does not answer in time is not waited for
+  int m_heldPlace = -1;        // the answer held back, for m_searchKey
 };
+
+// The toolbar image :/toolbar/<name>.xpm with its 2x rendering <name>@2x.xpm beside it.
+QIcon ToolbarIcon(const QString& name);
 
 // Sets one toolbar button: hidden buttons are also disabled, shown ones enabled and drawn
 // pushed in while pressed.
@@ -105,6 +165,14 @@ void SetButtonState(QToolBar* toolbar, unsigned id, bool pressed, bool hidden);
 // Asks the desktop to open a local file, relative to the current directory; verb null or
 // "open". 1 when the request was accepted, -1 otherwise (no such file, no handler).
 int RunShellOpen(const char* file, const char* verb);
+
+// Opens a URL in the desktop's viewer; true when a viewer took it. QDesktopServices by
+// default; tests put a recorder in its place.
+extern bool (*g_openUrl)(const QUrl& url);
+
+// The user guide's places, in the order F1 tries them: the README installed beside the
+// program, the one of the source tree the program was built in, then the man page.
+QList<QUrl> UserGuideUrls();
 
 extern CMainFrame* g_mainFrame;
 extern CCubes* g_inputScene;

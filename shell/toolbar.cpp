@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QPixmap>
 #include <QToolBar>
 #include <QToolButton>
@@ -18,31 +19,49 @@ struct ToolbarItem {
   unsigned id;        // 0: a separator
   const char* image;  // under :/toolbar/
   void (CMainFrame::*handler)();
+  const char* keys;   // the shortcut named in the tooltip, or null
 };
 
-const ToolbarItem kToolbarItems[16] = {
-    {ID_BACKGROUND_COLOR, "background", &CMainFrame::OnBackgroundColor},
-    {ID_FOREGROUND_COLOR, "foreground", &CMainFrame::OnForegroundColor},
-    {ID_CUBE_RELATIVE_SIZE, "relsize", &CMainFrame::OnCubeRelativeSize},
-    {ID_CUBES_ABSOLUTE_SIZE, "abssize", &CMainFrame::OnCubesAbsoluteSize},
-    {0, nullptr, nullptr},
-    {ID_GAME_ON, "gameon", &CMainFrame::OnGameOn},
-    {ID_ADJUST_LINE_LENGTH, "linelength", &CMainFrame::OnAdjustLineLength},
-    {ID_NUMBER_OF_CUBES, "numcubes", &CMainFrame::OnNumberOfCubes},
-    {ID_THREE_DIMENSIONS, "threed", &CMainFrame::OnThreeDimensions},
-    {ID_LOSE_TO_WIN, "losetowin", &CMainFrame::OnLoseToWin},
-    {0, nullptr, nullptr},
-    {ID_OPEN_NET, "opennet", &CMainFrame::OnNoAction},
-    {ID_MESSAGE, "message", &CMainFrame::OnNoAction},
-    {ID_PLAYER_BLACK, "playerblack", &CMainFrame::OnNoAction},
-    {ID_PLAYER_WHITE, "playerwhite", &CMainFrame::OnNoAction},
-    {ID_HELP, "help", &CMainFrame::OnHelp},
+// The nine setting buttons, the hidden network and help buttons, then the play group.
+const ToolbarItem kToolbarItems[] = {
+    {ID_BACKGROUND_COLOR, "background", &CMainFrame::OnBackgroundColor, nullptr},
+    {ID_FOREGROUND_COLOR, "foreground", &CMainFrame::OnForegroundColor, nullptr},
+    {ID_CUBE_RELATIVE_SIZE, "relsize", &CMainFrame::OnCubeRelativeSize, nullptr},
+    {ID_CUBES_ABSOLUTE_SIZE, "abssize", &CMainFrame::OnCubesAbsoluteSize, nullptr},
+    {0, nullptr, nullptr, nullptr},
+    {ID_GAME_ON, "gameon", &CMainFrame::OnGameOn, "Ctrl+N"},
+    {ID_ADJUST_LINE_LENGTH, "linelength", &CMainFrame::OnAdjustLineLength, nullptr},
+    {ID_NUMBER_OF_CUBES, "numcubes", &CMainFrame::OnNumberOfCubes, nullptr},
+    {ID_THREE_DIMENSIONS, "threed", &CMainFrame::OnThreeDimensions, nullptr},
+    {ID_LOSE_TO_WIN, "losetowin", &CMainFrame::OnLoseToWin, nullptr},
+    {0, nullptr, nullptr, nullptr},
+    {ID_OPEN_NET, "opennet", &CMainFrame::OnNoAction, nullptr},
+    {ID_MESSAGE, "message", &CMainFrame::OnNoAction, nullptr},
+    {ID_PLAYER_BLACK, "playerblack", &CMainFrame::OnNoAction, nullptr},
+    {ID_PLAYER_WHITE, "playerwhite", &CMainFrame::OnNoAction, nullptr},
+    {ID_HELP, "help", &CMainFrame::OnHelp, nullptr},
+    {ID_COMPUTER_PLAYER, "computer", &CMainFrame::OnComputerPlayer, nullptr},
+    {ID_COMPUTER_STRENGTH, "strength3", &CMainFrame::OnComputerStrength, nullptr},
+    {ID_UNDO_MOVE, "undo", &CMainFrame::OnUndoMove, "Ctrl+Z"},
+    {ID_HINT, "hint", &CMainFrame::OnHint, nullptr},
 };
 
 // One step of a cycle: one more, or the first value after the last.
 int Step(int value, int first, int last) { return value >= last ? first : value + 1; }
 
 }  // namespace
+
+QIcon ToolbarIcon(const QString& name) {
+  QIcon icon(QPixmap(QString(":/toolbar/%1.xpm").arg(name)));
+  // The 2x rendering beside it keeps the image sharp on a screen of two device pixels per
+  // pixel; Qt picks the one that fits the screen.
+  QPixmap twice(QString(":/toolbar/%1@2x.xpm").arg(name));
+  if (!twice.isNull()) {
+    twice.setDevicePixelRatio(2.0);
+    icon.addPixmap(twice);
+  }
+  return icon;
+}
 
 bool CMainFrame::LoadToolBar() {
   m_wndToolBar->setMovable(false);
@@ -60,17 +79,10 @@ bool CMainFrame::LoadToolBar() {
     // The string holds the status prompt, a line break and the tooltip.
     const char* lineBreak = std::strchr(text, '\n');
     const QString prompt = QString::fromLatin1(text, lineBreak ? lineBreak - text : -1);
-    const QString tooltip = lineBreak ? QString::fromLatin1(lineBreak + 1) : QString();
+    QString tooltip = lineBreak ? QString::fromLatin1(lineBreak + 1) : QString();
+    if (item.keys != nullptr) tooltip += QString(" (%1)").arg(QLatin1String(item.keys));
 
-    // The 2x rendering beside it keeps the image sharp on a screen of two device pixels per
-    // pixel; Qt picks the one that fits the screen.
-    QIcon icon(image);
-    QPixmap image2x(QString(":/toolbar/%1@2x.xpm").arg(QLatin1String(item.image)));
-    if (!image2x.isNull()) {
-      image2x.setDevicePixelRatio(2.0);
-      icon.addPixmap(image2x);
-    }
-    QAction* action = m_wndToolBar->addAction(icon, tooltip);
+    QAction* action = m_wndToolBar->addAction(ToolbarIcon(QLatin1String(item.image)), tooltip);
     action->setData(item.id);
     action->setToolTip(tooltip);
     action->setStatusTip(prompt);
@@ -117,6 +129,13 @@ void CMainFrame::SetButtonStates(int slot) {
   SetButtonState(m_wndToolBar, ID_PLAYER_WHITE, false, !(netTurn && whiteToMove));
   SetButtonState(m_wndToolBar, ID_PLAYER_BLACK, false, !(netTurn && blackToMove));
   SetButtonState(m_wndToolBar, ID_HELP, false, true);
+  // The play group: the computer's side and strength show in their images and tooltips; Undo
+  // and Hint work in a game only and are never shown pressed.
+  SetButtonState(m_wndToolBar, ID_COMPUTER_PLAYER, m_computerSide != kComputerOff, false);
+  SetButtonState(m_wndToolBar, ID_COMPUTER_STRENGTH, m_strength != 3, false);
+  SetButtonState(m_wndToolBar, ID_UNDO_MOVE, false, false);
+  SetButtonState(m_wndToolBar, ID_HINT, false, false);
+  ShowComputerSettings();
 }
 
 void CMainFrame::OnBackgroundColor() {
@@ -167,6 +186,8 @@ void CMainFrame::OnAdjustLineLength() {
 void CMainFrame::OnNumberOfCubes() {
   m_cubes.m_n = Step(m_cubes.m_n, 2, 6);
   m_cubes.RunCommands("c1*** cl***", 0);
+  // Every place is free again: the moves so far can no longer be taken back.
+  m_cubes.m_moveCount = m_cubes.m_redoCount = 0;
   Refresh(1);
 }
 

@@ -298,6 +298,10 @@ TEST(CommandLine, BadOptionsExitWithTwoAndSayWhy) {
       {{"--size", "8193x100"}, sizes + "'8193x100'"},
       {{"--size", " 640x480"}, sizes + "' 640x480'"},
       {{"picture.png"}, "unexpected argument 'picture.png'"},
+      {{"--computer", "red"}, "--computer needs off, black or white, not 'red'"},
+      {{"--computer"}, "missing value after '--computer'"},
+      {{"--strength", "5"}, "--strength needs a level from 1 to 4, not '5'"},
+      {{"--strength", "03"}, "--strength needs a level from 1 to 4, not '03'"},
       // Control characters of an argument are shown escaped: one line, no terminal codes.
       {{"--bo\ngus"}, "unknown option '--bo\\ngus'"},
       {{"\x1b[31mred\t\r"}, "unexpected argument '\\x1b[31mred\\t\\r'"},
@@ -440,7 +444,8 @@ TEST(CommandLine, HelpAndVersion) {
     EXPECT_TRUE(help.err.isEmpty()) << help.err.toStdString();
     EXPECT_TRUE(help.out.startsWith("Usage: cubilon [options]\n")) << help.out.toStdString();
     for (const char* listed :
-         {"--help", "--version", "--run <TEXT>", "--screenshot <FILE>", "--frames <N>"})
+         {"--help", "--version", "--run <TEXT>", "--screenshot <FILE>", "--frames <N>", "--calm",
+          "--computer <SIDE>", "--strength <LEVEL>"})
       EXPECT_TRUE(help.out.contains(listed)) << listed;
   }
 }

@@ -6,6 +6,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -75,13 +76,13 @@ TEST_F(FrameTest, ToolbarItemsInOrder) {
     const char* tooltip;
     bool visible;
   };
-  const Item want[16] = {
+  const Item want[] = {
       {ID_BACKGROUND_COLOR, "Background color", true},
       {ID_FOREGROUND_COLOR, "Foreground (line) color", true},
       {ID_CUBE_RELATIVE_SIZE, "Cube relative size", true},
       {ID_CUBES_ABSOLUTE_SIZE, "Cubes absolute size", true},
       {0, nullptr, true},
-      {ID_GAME_ON, "Game on", true},
+      {ID_GAME_ON, "Game on (Ctrl+N)", true},
       {ID_ADJUST_LINE_LENGTH, "Adjust winning line length", true},
       {ID_NUMBER_OF_CUBES, "Number of cubes", true},
       {ID_THREE_DIMENSIONS, "3 dimensions game", true},
@@ -92,11 +93,16 @@ TEST_F(FrameTest, ToolbarItemsInOrder) {
       {ID_PLAYER_BLACK, "Player is black", false},
       {ID_PLAYER_WHITE, "Player is white", false},
       {ID_HELP, "Help", false},
+      {ID_COMPUTER_PLAYER, "Computer player: off", true},
+      {ID_COMPUTER_STRENGTH, "Computer strength: 3 of 4", true},
+      {ID_UNDO_MOVE, "Undo move (Ctrl+Z)", true},
+      {ID_HINT, "Hint", true},
   };
+  const int count = static_cast<int>(std::size(want));
   const QList<QAction*> actions = frame().m_wndToolBar->actions();
-  ASSERT_EQ(actions.size(), 16);
+  ASSERT_EQ(actions.size(), count);
   int lastX = -1;
-  for (int n = 0; n < 16; ++n) {
+  for (int n = 0; n < count; ++n) {
     QAction* a = actions[n];
     SCOPED_TRACE(n);
     EXPECT_EQ(a->isSeparator(), want[n].id == 0);

@@ -2,9 +2,11 @@
 // pulled slice, blinking), small golden frames, and views that push coordinates to extremes.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "render_support.h"
 #include "scene/cubes.h"
@@ -121,6 +123,26 @@ TEST_F(FlatPictureTest, BlinkSwapsBackgroundAndLineEntries) {
   }
 }
 
+// The calm flash holds each colour for m_blinkPace frames: background and lines swap at most
+// twice a second, over the same countdown, and end on the usual colours.
+TEST_F(FlatPictureTest, CalmFlashHoldsEachPhase) {
+  s.m_bg[0] = RGB(51, 0, 0);
+  s.m_bg[1] = RGB(0, 51, 0);
+  s.m_blinkPace = 10;
+  s.m_blink = 100;
+  std::vector<int> changes;
+  std::uint32_t last = 0;
+  for (int f = 0; f < 110; ++f) {
+    s.RenderFrame(1);
+    if (f > 0 && a.At(0, 0) != last) changes.push_back(f);
+    last = a.At(0, 0);
+  }
+  ASSERT_FALSE(changes.empty());
+  for (std::size_t n = 1; n < changes.size(); ++n) EXPECT_GE(changes[n] - changes[n - 1], 10);
+  EXPECT_LE(changes.back(), 100);
+  EXPECT_EQ(a.At(0, 0), Pixel(s.m_bg[0]));
+}
+
 // Centre of the cube drawn for place (i, j, k) in a still view.
 POINT CubeCentre(const CCubes& s, const CCubes::FrameState& f, int i, int j, int k) {
   double x, y;
@@ -128,6 +150,39 @@ POINT CubeCentre(const CCubes& s, const CCubes::FrameState& f, int i, int j, int
   x += 0.5 * (-s.m_edgeX[0] + s.m_edgeX[1] - s.m_edgeX[2]);
   y += 0.5 * (-s.m_edgeY[0] + s.m_edgeY[1]);
   return POINT{static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))};
+}
+
+// The cubes of the deciding line carry a core in the line colour, blinking with the flash and
+// staying after it; other cubes of the winner show their plain colour.
+TEST_F(FlatPictureTest, WinningLineCubesCarryACore) {
+  s.RunCommands("ns3 ng1", 0);
+  s.m_still = 1;
+  s.m_threeD = 0;
+  s.m_fg[0] = RGB(255, 0, 0);
+  for (const auto& m : std::vector<std::array<int, 3>>{
+           {0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {1, 1, 0}, {2, 0, 0}})
+    s.GameStep(1, m[0], m[1], m[2]);
+  ASSERT_EQ(g_gameOver, 1);
+  ASSERT_EQ(s.m_winLength, 3);
+  bool sawLineColour = false, sawWhite = false;
+  for (int f = 0; f < 105; ++f) {
+    const CCubes::FrameState frame = RunFrame(s);
+    const POINT won = CubeCentre(s, frame, 1, 0, 0);
+    const POINT plain = CubeCentre(s, frame, 0, 1, 0);  // Black's, not on the line
+    const std::uint32_t core = a.At(won.x, won.y);
+    sawLineColour |= core == Pixel(RGB(255, 0, 0));
+    sawWhite |= core == kWhitePixel;
+    EXPECT_EQ(a.At(plain.x, plain.y), kBlackPixel) << f;
+  }
+  EXPECT_TRUE(sawLineColour && sawWhite) << "the core blinks with the flash";
+  const CCubes::FrameState frame = RunFrame(s);
+  for (int i = 0; i < 3; ++i) {
+    const POINT c = CubeCentre(s, frame, i, 0, 0);
+    EXPECT_EQ(a.At(c.x, c.y), Pixel(RGB(255, 0, 0))) << i << ": the core stays after the flash";
+  }
+  s.GameStep(0, 0, 0, 0);
+  EXPECT_EQ(s.m_winLength, 0);
+  g_gameOver = 0;
 }
 
 TEST(CornerMarkers, EachBitDrawsItsMarker) {

@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "scene/cubes.h"
@@ -275,10 +276,164 @@ TEST_F(Game, TheGameOverFlagIsSharedByEveryScene) {
 TEST_F(Game, NoMoveDecidesWhenTheLineIsLongerThanTheLattice) {
   NewGame(2, 0);
   s.DoCommand("ns1");  // N lowered during a game: L is 2, the lattice one place
-  s.GameStep(1, 0, 0, 0);
+  // The one place filled makes no line: the full board is a draw, not a win.
+  EXPECT_EQ(s.GameStep(1, 0, 0, 0), 2);
   EXPECT_EQ(s.Cell(0, 0, 0).on, 3);
-  EXPECT_EQ(g_gameOver, 0);
-  EXPECT_EQ(s.m_corners, 8);
+  EXPECT_STREQ(s.m_result, "Draw");
+  EXPECT_EQ(s.m_winLength, 0);
+  EXPECT_EQ(s.m_blink, 0);
   s.GameStep(1, 1, 0, 0);  // beyond the lowered N
   EXPECT_EQ(s.Cell(1, 0, 0).on, 2);
+}
+
+namespace {
+
+// A full 4 x 4 x 4 board without a line of four: place i * 16 + j * 4 + k is White's where the
+// pattern has '1'. Played alternately, no position on the way has a line either.
+const char kDrawnBoard[] =
+    "0001011010000001110110110101001010100010011011011010110111000111";
+
+// The moves of the drawn board, White's and Black's places taken in turn.
+std::vector<Place> DrawnGameMoves() {
+  std::vector<Place> white, black, moves;
+  for (int p = 0; p < 64; ++p)
+    (kDrawnBoard[p] == '1' ? white : black).push_back(Place{p / 16, p / 4 % 4, p % 4});
+  for (std::size_t t = 0; t < white.size(); ++t) {
+    moves.push_back(white[t]);
+    moves.push_back(black[t]);
+  }
+  return moves;
+}
+
+}  // namespace
+
+// The last free place filled without a line ends the game as a draw: no flash, no line, the
+// turn marker left as it was, and no click counts until a new game.
+TEST_F(Game, FullBoardWithoutALineIsADraw) {
+  for (int loseToWin : {0, 1}) {
+    SCOPED_TRACE(loseToWin);
+    NewGame(4, 0, loseToWin);
+    std::snprintf(s.m_result, sizeof s.m_result, "White wins");
+    const std::vector<Place> moves = DrawnGameMoves();
+    for (std::size_t t = 0; t + 1 < moves.size(); ++t)
+      ASSERT_EQ(s.GameStep(1, moves[t].i, moves[t].j, moves[t].k), 0) << t;
+    EXPECT_EQ(g_gameOver, 0);
+    EXPECT_STREQ(s.m_result, "White wins");
+    const int corners = s.m_corners;
+    EXPECT_EQ(s.GameStep(1, moves.back().i, moves.back().j, moves.back().k), 2);
+    EXPECT_EQ(g_gameOver, 1);
+    EXPECT_STREQ(s.m_result, "Draw");
+    EXPECT_EQ(s.m_blink, 0);
+    EXPECT_EQ(s.m_bg[1], s.m_bg[0]);
+    EXPECT_EQ(s.m_winLength, 0);
+    EXPECT_EQ(s.m_corners, corners);
+  }
+}
+
+// The deciding line is recorded whole, also beyond the winning length and whichever of its
+// places came last.
+TEST_F(Game, DecidingLineIsRecordedWhole) {
+  NewGame(4, 1);  // L 3
+  // White: (0,0,0) (1,0,0) (3,0,0), then (2,0,0) joins all four; Black plays elsewhere.
+  const Place moves[] = {{0, 0, 0}, {0, 3, 3}, {1, 0, 0}, {3, 3, 0}, {3, 0, 0}, {0, 3, 0},
+                         {2, 0, 0}};
+  for (const Place& m : moves) s.GameStep(1, m.i, m.j, m.k);
+  ASSERT_EQ(g_gameOver, 1);
+  ASSERT_EQ(s.m_winLength, 4);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(s.m_winLine[i], i * 36) << i;
+    EXPECT_TRUE(s.OnWinningLine(i, 0, 0));
+  }
+  EXPECT_FALSE(s.OnWinningLine(0, 3, 3));
+  EXPECT_FALSE(s.OnWinningLine(-1, 6, 0)) << "a corner marker's place is never on the line";
+}
+
+// Taking moves back restores board, turn and result exactly; playing them again repeats the
+// game, and a new move ends what can be played again.
+TEST_F(Game, UndoAndRedoRestoreTheGameExactly) {
+  NewGame(3, 0);
+  std::snprintf(s.m_result, sizeof s.m_result, "Black wins");
+  // What a move changes and taking it back must restore.
+  struct Snapshot {
+    std::vector<CubeCell> cells;
+    int corners, blink, over;
+    std::string result;
+    COLORREF bg1, fg1;
+    explicit Snapshot(const CCubes& c)
+        : cells(c.m_cells, c.m_cells + 216),
+          corners(c.m_corners),
+          blink(c.m_blink),
+          over(g_gameOver),
+          result(c.m_result),
+          bg1(c.m_bg[1]),
+          fg1(c.m_fg[1]) {}
+    bool operator==(const Snapshot& o) const {
+      for (int p = 0; p < 216; ++p)
+        if (cells[p].on != o.cells[p].on || cells[p].layer != o.cells[p].layer ||
+            cells[p].color != o.cells[p].color)
+          return false;
+      return corners == o.corners && blink == o.blink && over == o.over && result == o.result &&
+             bg1 == o.bg1 && fg1 == o.fg1;
+    }
+  };
+  const Place moves[] = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {1, 1, 0}, {2, 0, 0}};
+  std::vector<Snapshot> before;
+  for (const Place& m : moves) {
+    before.emplace_back(s);
+    s.GameStep(1, m.i, m.j, m.k);
+  }
+  const Snapshot decided(s);
+  ASSERT_EQ(g_gameOver, 1);
+  ASSERT_STREQ(s.m_result, "White wins");
+  const COLORREF flash = s.m_bg[1];
+
+  // The deciding move back: the game goes on, the flash and the line are gone.
+  EXPECT_EQ(s.UndoMove(), 1);
+  EXPECT_EQ(g_gameOver, 0);
+  EXPECT_STREQ(s.m_result, "Black wins");
+  EXPECT_EQ(s.m_blink, 0);
+  EXPECT_EQ(s.m_bg[1], s.m_bg[0]);
+  EXPECT_EQ(s.m_winLength, 0);
+  EXPECT_EQ(s.Cell(2, 0, 0).on, 2);
+  EXPECT_TRUE(Snapshot(s) == before[4]);
+  for (int t = 3; t >= 0; --t) {
+    EXPECT_EQ(s.UndoMove(), 1) << t;
+    EXPECT_TRUE(Snapshot(s) == before[t]) << t;
+  }
+  EXPECT_EQ(s.m_corners, 23);
+  EXPECT_EQ(s.UndoMove(), 0) << "nothing left to take back";
+
+  // All five again: the same decided game.
+  for (int t = 0; t < 5; ++t) EXPECT_EQ(s.RedoMove(), 1) << t;
+  EXPECT_EQ(s.RedoMove(), 0);
+  EXPECT_TRUE(Snapshot(s) == decided);
+  EXPECT_EQ(s.m_bg[1], flash);
+
+  // Two back, then a different move: nothing can be played again.
+  s.UndoMove();
+  s.UndoMove();
+  EXPECT_EQ(s.m_redoCount, 2);
+  s.GameStep(1, 2, 2, 2);
+  EXPECT_EQ(s.m_redoCount, 0);
+  EXPECT_EQ(s.RedoMove(), 0);
+  EXPECT_EQ(s.m_moveCount, 4);
+}
+
+// A board reset under the list (a command, Number of cubes) makes Undo forget the list rather
+// than take back moves that are no longer there.
+TEST_F(Game, UndoForgetsMovesTheBoardNoLongerHolds) {
+  NewGame(3, 0);
+  s.GameStep(1, 0, 0, 0);
+  s.GameStep(1, 1, 1, 1);
+  s.RunCommands("c1*** cl***", 0);
+  EXPECT_EQ(s.UndoMove(), 0);
+  EXPECT_EQ(s.m_moveCount, 0);
+  for (int field : {-5, 217, 100000}) {
+    s.m_moveCount = field;
+    s.m_redoCount = field;
+    EXPECT_EQ(s.UndoMove(), 0);
+    s.m_moveCount = 0;
+    s.m_redoCount = field;
+    EXPECT_EQ(s.RedoMove(), 0);
+  }
 }

@@ -156,6 +156,33 @@ play() {
 
 play "window-game$tag"
 start_width=$last_width
+echo "the window flashed white after White's winning line"
+
+# The winning cube carries the red core of the deciding line in its middle.
+won_x=$((cx + step))
+won_y=$((cy - step))
+core=$(pixel "$out/window-game$tag-flash.png" "$won_x" "$won_y")
+[ "$core" = "FF0000" ] || [ "$core" = "FFFFFF" ] || fail "no core on the winning cube (saw $core)"
+
+# Ctrl+Z takes the winning move back: the place is free again (grey through its wire frame)
+# and the flash stops for good.
+xdotool key --window "$window" ctrl+z
+undone=0
+for _ in $(seq 30); do
+  shot "$work/undo.png"
+  if [ "$(pixel "$work/undo.png" "$won_x" "$won_y")" = "999999" ]; then
+    undone=1
+    break
+  fi
+  sleep 0.1
+done
+[ "$undone" = 1 ] || fail "Ctrl+Z did not take the winning move back"
+for _ in $(seq 8); do
+  shot "$work/undo.png"
+  [ "$(pixel "$work/undo.png" "$bg_x" "$bg_y")" = "999999" ] || fail "the background still flashes after Ctrl+Z"
+  sleep 0.06
+done
+cp "$work/undo.png" "$out/window-undo$tag.png"
 
 # Larger and of other proportions: the picture fills the new view, a new game (Home) is won
 # by clicks at the new places of the cells.
@@ -167,4 +194,4 @@ play "window-resized$tag"
 echo "drawing area ${start_width} wide at the start size, ${last_width} wide after the resize"
 [ "$last_width" -ge $((start_width + $(px 340))) ] || fail "the picture does not fill the larger view"
 [ -s "$work/program.log" ] && fail "the program wrote to its output or error stream"
-echo "PASS: the window flashed white after White's winning line, at the start size and larger"
+echo "PASS: a won game in a real window, its flash, its winning line and Ctrl+Z; a new game won in the larger window"

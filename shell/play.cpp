@@ -1,0 +1,116 @@
+// The play conveniences of the frame: taking moves back and playing them again, the keys a
+// desktop user expects, and the user guide behind F1.
+#include <QAction>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QMessageBox>
+
+#include "shell/mainframe.h"
+
+namespace {
+
+bool OpenWithDesktop(const QUrl& url) { return QDesktopServices::openUrl(url); }
+
+// Shown when no viewer can open the guide: enough to find one's way.
+const char kBuiltInHelp[] =
+    "Cubilon: a lattice of cubes and a k-in-a-row game.\n\n"
+    "Type a command and press Enter, for example fa45 (an angle), ns3 (three cubes a side) "
+    "or tm (still view). Game on (Ctrl+N) starts a game: White and Black click free places in "
+    "turn, and a straight line of the winning length decides it. Ctrl+Z takes a move back, "
+    "Ctrl+Shift+Z plays it again, Ctrl+Q quits.\n\n"
+    "In the still view a left drag turns the lattice (with 3 dimensions game on) and a right "
+    "drag pulls a slice (type np2 first). The README and 'man 6 cubilon' say more.";
+
+}  // namespace
+
+bool (*g_openUrl)(const QUrl& url) = OpenWithDesktop;
+
+QList<QUrl> UserGuideUrls() {
+  const QDir bin(QCoreApplication::applicationDirPath());
+  QList<QUrl> urls;
+  for (const char* relative : {"../share/doc/cubilon/README.md", "../../README.md"}) {
+    const QFileInfo file(bin.filePath(QLatin1String(relative)));
+    if (file.isFile()) urls << QUrl::fromLocalFile(file.canonicalFilePath());
+  }
+  urls << QUrl("man:cubilon(6)");
+  return urls;
+}
+
+void CMainFrame::AddShortcuts() {
+  struct Shortcut {
+    QKeySequence keys;
+    void (CMainFrame::*handler)();
+  };
+  const Shortcut shortcuts[] = {
+      {QKeySequence(Qt::CTRL | Qt::Key_Z), &CMainFrame::OnUndoMove},
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &CMainFrame::OnRedoMove},
+      {QKeySequence(Qt::CTRL | Qt::Key_N), &CMainFrame::OnGameOn},
+      {QKeySequence(Qt::CTRL | Qt::Key_Q), &CMainFrame::OnQuit},
+      {QKeySequence(Qt::Key_F1), &CMainFrame::OnUserGuide},
+  };
+  // Window-wide, so they work while the view has the focus; a shortcut is taken before the
+  // view would turn the key into a typed character.
+  for (const Shortcut& s : shortcuts) {
+    auto* action = new QAction(this);
+    action->setShortcut(s.keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    const auto handler = s.handler;
+    connect(action, &QAction::triggered, this, [this, handler]() { (this->*handler)(); });
+    addAction(action);
+  }
+}
+
+void CMainFrame::OnUndoMove() {
+  if (m_cubes.m_gameOn != 1) return;
+  if (m_computerSide == kComputerOff) {
+    if (m_cubes.UndoMove() != 0) Refresh(1);
+    return;
+  }
+  // Against the computer: back to the player's own turn, which takes back the computer's
+  // answer and the player's move before it. Nothing when the player has made no move yet.
+  const int count = m_cubes.m_moveCount < 0 ? 0 : (m_cubes.m_moveCount > 216 ? 216 : m_cubes.m_moveCount);
+  auto byComputer = [this](int t) {
+    const bool white = (m_cubes.m_moves[t].cornersBefore & 16) != 0;
+    return white == (m_computerSide == kComputerWhite);
+  };
+  bool playerMoved = false;
+  for (int t = 0; t < count; ++t) playerMoved |= !byComputer(t);
+  if (!playerMoved) return;
+  CancelComputer();
+  bool tookBack = false;
+  while (m_cubes.m_moveCount > 0) {
+    const bool computers = byComputer(m_cubes.m_moveCount - 1);
+    if (m_cubes.UndoMove() == 0) break;
+    tookBack = true;
+    if (!computers) break;
+  }
+  if (tookBack) Refresh(1);
+}
+
+void CMainFrame::OnRedoMove() {
+  if (m_cubes.m_gameOn != 1) return;
+  if (m_cubes.RedoMove() == 0) return;
+  // Against the computer its answer comes back with the player's move.
+  while (ComputerToMove() && m_cubes.m_redoCount > 0 && m_cubes.RedoMove() != 0) {
+  }
+  CancelComputer();
+  Refresh(1);
+}
+
+void CMainFrame::OnQuit() { close(); }
+
+void CMainFrame::OnUserGuide() {
+  for (const QUrl& url : UserGuideUrls())
+    if (g_openUrl != nullptr && g_openUrl(url)) return;
+  // No viewer took any of them: a short help of our own, not modal, so the lattice goes on.
+  if (m_helpBox == nullptr) {
+    m_helpBox = new QMessageBox(QMessageBox::Information, "Cubilon help",
+                                QString::fromLatin1(kBuiltInHelp), QMessageBox::Close, this);
+    m_helpBox->setModal(false);
+  }
+  m_helpBox->show();
+  m_helpBox->raise();
+}
