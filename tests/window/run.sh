@@ -106,11 +106,13 @@ xdotool mousemove "$game_on_x" "$game_on_y" click 1
 # background flash white; the screenshots are <name>.png and <name>-flash.png.
 play() {
   # The game's grey background (153, 153, 153) fills the drawing area: its box gives the cells.
+  # It is the largest grey region; toolbar buttons may have the same grey at some scales.
   box=""
   for _ in $(seq 50); do
     shot "$out/$1.png"
     box=$(convert "$out/$1.png" -fill black +opaque '#999999' -fill white -opaque '#999999' \
-      -format '%@' info: || true)
+      -define connected-components:verbose=true -connected-components 4 null: 2>/dev/null |
+      awk '/srgb\(255,255,255\)|gray\(255\)/ { print $4, $2 }' | sort -n -r | head -n1 | cut -d' ' -f2 || true)
     case "$box" in [1-9]*x[1-9]*+*+*) break ;; esac
     box=""
     sleep 0.1
