@@ -25,5 +25,6 @@ const int kFrameHeight = 420;
 void RegisterFrameBenchmarks();
 void RegisterSceneBenchmarks();   // the line search and the command runner
 void RegisterInputBenchmarks();   // only where the Qt program is built
+void RegisterEngineBenchmarks();  // the computer opponent
 // Destroys the main frame the input benchmarks share; before the application object goes.
 void ReleaseInputFixture();

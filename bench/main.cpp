@@ -229,6 +229,28 @@ void AllocationLine() {
   }
 }
 
+// Answer times of the computer opponent per rule set, and its search speed.
+void EngineLines() {
+  double worst = 0;
+  int sets = 0;
+  for (const auto& entry : g_figures) {
+    const std::string& name = entry.first;
+    if (name.rfind("engine/answer/", 0) != 0 || !entry.second.ran) continue;
+    const bool full = name.size() > 7 && name.compare(name.size() - 7, 7, "/level4") == 0;
+    const double target = full ? 200000.0 : 100000.0;
+    std::printf("engine answer %s: median %s, worst %s (target median <= %s) %s\n", name.c_str() + 14,
+                Duration(entry.second.medianUs).c_str(), Duration(entry.second.maxUs).c_str(),
+                full ? "200 ms, none over 1 s" : "100 ms", Verdict(entry.second.medianUs, target));
+    if (full) worst = std::max(worst, entry.second.maxUs), ++sets;
+  }
+  if (sets) std::printf("engine level 4, slowest answer over %d rule sets: %s (target <= 1 s) %s\n", sets,
+                        Duration(worst).c_str(), Verdict(worst, 1e6));
+  for (const auto& entry : g_figures)
+    if (entry.first.rfind("engine/nodes/", 0) == 0 && entry.second.ran)
+      std::printf("engine search speed %s: %.2f M positions/s (no target)\n", entry.first.c_str() + 13,
+                  entry.second.median.at("nodes_per_s") / 1e6);
+}
+
 void PrintSummary(const std::string& repetitions, const std::string& loadBefore) {
   std::printf("\nSummary: medians of %s repetitions, real time; load average (1, 5, 15 min) %s before, %s after; "
               "run on %s\n",
@@ -255,6 +277,7 @@ void PrintSummary(const std::string& repetitions, const std::string& loadBefore)
   } else {
     std::printf("RunCommands: not run\n");
   }
+  EngineLines();
   AllocationLine();
   for (const auto& entry : g_figures)
     if (entry.second.failed)
@@ -297,6 +320,7 @@ int main(int argc, char** argv) {
 
   RegisterFrameBenchmarks();
   RegisterSceneBenchmarks();
+  RegisterEngineBenchmarks();
 #ifdef CUBILON_BENCH_SHELL
   RegisterInputBenchmarks();
 #endif

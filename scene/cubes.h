@@ -195,14 +195,6 @@ class CCubes {
   // destruction destroys it.
   HWND m_ownPopup = nullptr;
 
-  // What the last drawn frame left in the back buffer, written by DrawFrame: the box its
-  // lattice was drawn in (outside it all is background), that background, and whether the
-  // whole area must be cleared and copied next (a fresh back buffer, set by Create and
-  // Resize). A frame clears and copies only the union of the last and the present box.
-  RECT m_drawnBox = {0, 0, 0, 0};
-  COLORREF m_drawnBackground = 0;
-  bool m_wholeArea = true;
-
   // One move of the game: its place (i * 36 + j * 6 + k), the turn markers and the cell's
   // colour before it, so that taking it back restores the board and the turn exactly.
   struct GameMove {
@@ -237,6 +229,14 @@ class CCubes {
   // 10 (at most two changes a second). Set by the shell; values below 1 count as 1.
   int m_blinkPace = 1;
 
+  // What the last drawn frame left in the back buffer, written by DrawFrame: the box its
+  // lattice was drawn in (outside it all is background), that background, and whether the
+  // whole area must be cleared and copied next (a fresh back buffer, set by Create and
+  // Resize). A frame clears and copies only the union of the last and the present box.
+  RECT m_drawnBox = {0, 0, 0, 0};
+  COLORREF m_drawnBackground = 0;
+  bool m_wholeArea = true;
+
   // Values of one RenderFrame call, handed between its steps; they live on that call's stack.
   struct FrameState {
     double frameScale;  // pixels per lattice step in this frame
@@ -255,7 +255,8 @@ class CCubes {
   void PickTest(FrameState& frame, int i, int j, int k);  // after a cell is placed
   void PickOutcome(const FrameState& frame);              // after the passes
   void PlaceFaces(double x, double y);  // m_facePts of the place whose screen point is (x, y)
-  void DrawCube(int i, int j, int k, double x, double y, COLORREF color, int on);  // the cube drawn there
+  void DrawCube(double x, double y, COLORREF color, int on);  // its silhouette and outline
+  void DrawWinningCore(double x, double y);  // the mark of a cube of the deciding line
   void BeginSurfaceFrame();
   void FillArea(COLORREF color);
   void FillBox(COLORREF color, const RECT& box);  // part of the drawing area

@@ -144,7 +144,8 @@ void CCubes::DrawFrame(FrameState& frame) {
       lastX = x;
       lastY = y;
     }
-    DrawCube(i, j, k, x, y, color, on);
+    DrawCube(x, y, color, on);
+    if (on == 3 && m_winLength > 0 && OnWinningLine(i, j, k)) DrawWinningCore(x, y);
   };
 
   // The storage holds six places per edge; N outside 0 .. 6 never reaches the cells.
@@ -197,7 +198,8 @@ void CCubes::DrawPlace(int i, int j, int k, double ox, double oy, COLORREF color
   const double y = oy + i * m_stepY[0] + j * m_stepY[1];
   // Corners of the visible faces, left for picking whether or not anything is drawn.
   PlaceFaces(x, y);
-  DrawCube(i, j, k, x, y, color, on);
+  DrawCube(x, y, color, on);
+  if (on == 3 && m_winLength > 0 && OnWinningLine(i, j, k)) DrawWinningCore(x, y);
 }
 
 void CCubes::PlaceFaces(double x, double y) {
@@ -206,7 +208,7 @@ void CCubes::PlaceFaces(double x, double y) {
       m_facePts[5 * f + p] = POINT{TruncToInt(x + m_face[f][p].x), TruncToInt(y + m_face[f][p].y)};
 }
 
-void CCubes::DrawCube(int i, int j, int k, double x, double y, COLORREF color, int on) {
+void CCubes::DrawCube(double x, double y, COLORREF color, int on) {
   if (on != 2 && on != 3) return;
   POINT outline[11];
   for (int p = 0; p < 11; ++p)
@@ -216,26 +218,30 @@ void CCubes::DrawCube(int i, int j, int k, double x, double y, COLORREF color, i
   // The first seven outline points are the closed silhouette.
   if (on == 3) FillPolygon(color, outline, 7);
   DrawPolyline(line, outline, 11);
+}
 
+void CCubes::DrawWinningCore(double x, double y) {
   // A cube of the deciding line carries a core, its silhouette shrunk about its middle, in
   // the line colour: it blinks with the winner's flash and stays until the next game, so the
   // line can be found from any side.
-  if (on == 3 && m_winLength > 0 && OnWinningLine(i, j, k)) {
-    double cx = 0.0, cy = 0.0;
-    for (int p = 0; p < 6; ++p) {
-      cx += outline[p].x / 6.0;
-      cy += outline[p].y / 6.0;
-    }
-    POINT core[7];
-    for (int p = 0; p < 7; ++p)
-      core[p] = POINT{TruncToInt(cx + (outline[p].x - cx) * 0.45),
-                      TruncToInt(cy + (outline[p].y - cy) * 0.45)};
-    // No outline covers the core: it keeps the black border a polygon has by default, which
-    // the frame's passes otherwise leave out.
-    if (m_hdcMem != nullptr) SelectPenColor(m_hdcMem, 0x000000);
-    FillPolygon(line, core, 7);
-    if (m_hdcMem != nullptr) RestorePen();
+  POINT outline[7];
+  for (int p = 0; p < 7; ++p)
+    outline[p] = POINT{TruncToInt(x + m_outline[p].x), TruncToInt(y + m_outline[p].y)};
+  double cx = 0.0, cy = 0.0;
+  for (int p = 0; p < 6; ++p) {
+    cx += outline[p].x / 6.0;
+    cy += outline[p].y / 6.0;
   }
+  POINT core[7];
+  for (int p = 0; p < 7; ++p)
+    core[p] = POINT{TruncToInt(cx + (outline[p].x - cx) * 0.45),
+                    TruncToInt(cy + (outline[p].y - cy) * 0.45)};
+  const int slot = m_slot == 1 ? 1 : 0;
+  // No outline covers the core: it keeps the black border a polygon has by default, which
+  // the frame's passes otherwise leave out.
+  if (m_hdcMem != nullptr) SelectPenColor(m_hdcMem, 0x000000);
+  FillPolygon(m_fg[slot * 2 + BlinkPhase()], core, 7);
+  if (m_hdcMem != nullptr) RestorePen();
 }
 
 int CCubes::BlinkPhase() const {

@@ -29,11 +29,6 @@ struct Options {
                                     "picture is taken, 1 to %1 (default 1).")
                                 .arg(kMaxScreenshotFrames),
                             "N"};
-  QCommandLineOption size{"size",
-                          QString("The window's size in pixels, WIDTHxHEIGHT, each side 1 to "
-                                  "%1 (default 400x500); the window keeps a minimum size.")
-                              .arg(kMaxWindowSide),
-                          "WxH"};
   QCommandLineOption calm{"calm",
                           "Flash calmly after a decided game: at most two colour changes a "
                           "second instead of ten (also CUBILON_CALM=1)."};
@@ -45,6 +40,11 @@ struct Options {
                               "The computer's strength, 1 (a beginner beats it) to 4 (full "
                               "strength); default 3.",
                               "LEVEL"};
+  QCommandLineOption size{"size",
+                          QString("The window's size in pixels, WIDTHxHEIGHT, each side 1 to "
+                                  "%1 (default 400x500); the window keeps a minimum size.")
+                              .arg(kMaxWindowSide),
+                          "WxH"};
   // Qt's usual window-system options, accepted and handed on to Qt.
   QCommandLineOption platform{"platform", "Qt platform plugin.", "NAME"};
   QCommandLineOption display{"display", "X display.", "NAME"};
@@ -161,13 +161,6 @@ CCommandLine ParseCommandLine(const QStringList& arguments) {
                      .arg(kMaxScreenshotFrames)
                      .arg(text));
   }
-  if (o.parser.isSet(o.size)) {
-    const QString text = o.parser.value(o.size);
-    if (!WindowSize(text, &line.m_width, &line.m_height))
-      return Bad(QString("--size needs WIDTHxHEIGHT, each side a whole number from 1 to %1, not '%2'")
-                     .arg(kMaxWindowSide)
-                     .arg(text));
-  }
   line.m_calm = o.parser.isSet(o.calm);
   if (o.parser.isSet(o.computer)) {
     const QString side = o.parser.value(o.computer);
@@ -183,6 +176,13 @@ CCommandLine ParseCommandLine(const QStringList& arguments) {
                           : 0;
     if (line.m_strength == 0)
       return Bad(QString("--strength needs a level from 1 to 4, not '%1'").arg(level));
+  }
+  if (o.parser.isSet(o.size)) {
+    const QString text = o.parser.value(o.size);
+    if (!WindowSize(text, &line.m_width, &line.m_height))
+      return Bad(QString("--size needs WIDTHxHEIGHT, each side a whole number from 1 to %1, not '%2'")
+                     .arg(kMaxWindowSide)
+                     .arg(text));
   }
   // The scene reads bytes; characters beyond Latin-1 become '?', which no command starts with.
   for (const QString& text : o.parser.values(o.run)) line.m_runTexts.append(text.toLatin1());

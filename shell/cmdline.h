@@ -26,14 +26,14 @@ struct CCommandLine {
   bool m_screenshot = false;
   QString m_screenshotFile;
   int m_frames = 1;
-  // --size: the window's size; 0 x 0 keeps the start size.
-  int m_width = 0;
-  int m_height = 0;
   // --calm: the winner's flash changes colour at most twice a second.
   bool m_calm = false;
   // --computer: 0 off, 1 plays Black, 2 plays White; --strength 1 .. 4.
   int m_computer = 0;
   int m_strength = 3;
+  // --size: the window's size; 0 x 0 keeps the start size.
+  int m_width = 0;
+  int m_height = 0;
   // Qt's own -platform and -display, handed on to the application object unless a screenshot
   // forces the offscreen platform.
   QStringList m_qtArguments;

@@ -69,12 +69,12 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName("io.github.cubilon.Cubilon");
   CGameApp app;
   app.m_startCommands = line.m_runTexts;
-  app.m_width = line.m_width;
-  app.m_height = line.m_height;
-  app.m_pictureBeyondScreen = line.m_screenshot;
   app.m_calm = line.m_calm || qgetenv("CUBILON_CALM") == "1";
   app.m_computer = line.m_computer;
   app.m_strength = line.m_strength;
+  app.m_width = line.m_width;
+  app.m_height = line.m_height;
+  app.m_pictureBeyondScreen = line.m_screenshot;
   if (!app.InitInstance()) {
     std::fputs("cubilon: the main window could not be created\n", stderr);
     return 1;

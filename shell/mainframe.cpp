@@ -124,14 +124,16 @@ int CMainFrame::OnCreate() {
   // them around it. Sizing the inside keeps the view's size known before the frame is shown.
   // The layout runs at once, so the attach of the first refresh sees the view's final size.
   setGeometry(kFrameX, kFrameY, kFrameWidth, kFrameHeight);
-  // The window may be made smaller, but never so small that the toolbar is cut further than
-  // at the start size or the lattice has no room.
-  setMinimumSize(std::max(std::min(m_wndToolBar->sizeHint().width(), kFrameWidth), kMinViewSide),
-                 m_wndToolBar->sizeHint().height() + m_wndStatusBar->sizeHint().height() + kMinViewSide);
   ensurePolished();
   if (layout() != nullptr) layout()->activate();
 
   Refresh(1);
+  // The window may be made smaller, but never so small that the toolbar is cut or the
+  // lattice has no room. Measured once the refresh has hidden the buttons that are never
+  // shown, which take no room.
+  if (m_wndToolBar->layout() != nullptr) m_wndToolBar->layout()->activate();
+  setMinimumSize(std::max(m_wndToolBar->sizeHint().width(), kMinViewSide),
+                 m_wndToolBar->sizeHint().height() + m_wndStatusBar->sizeHint().height() + kMinViewSide);
   return 0;
 }
 

@@ -1,8 +1,8 @@
 // The main frame: toolbar, view, one-pane status line, the scene, its heartbeat and commands.
 #pragma once
 
-#include <QList>
 #include <QIcon>
+#include <QList>
 #include <QMainWindow>
 #include <QTimer>
 #include <QUrl>
@@ -155,8 +155,8 @@ class CMainFrame : public QMainWindow {
   int m_heldPlace = -1;        // the answer held back, for m_searchKey
 };
 
-// The toolbar image :/toolbar/<name>.xpm with its 2x rendering <name>@2x.xpm beside it.
-QIcon ToolbarIcon(const QString& name);
+// A toolbar image, :/toolbar/NAME.xpm with its NAME@2x.xpm rendering where there is one.
+QIcon ToolbarIcon(const char* name);
 
 // Sets one toolbar button: hidden buttons are also disabled, shown ones enabled and drawn
 // pushed in while pressed.

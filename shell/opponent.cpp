@@ -187,10 +187,11 @@ void CMainFrame::ShowComputerSettings() {
   for (QAction* a : m_wndToolBar->actions()) {
     const unsigned id = a->data().toUInt();
     if (id == ID_COMPUTER_PLAYER) {
-      a->setIcon(ToolbarIcon(QLatin1String(kSideImages[side])));
+      a->setIcon(ToolbarIcon(kSideImages[side]));
       a->setToolTip(QString("Computer player: %1").arg(QLatin1String(kSides[side])));
     } else if (id == ID_COMPUTER_STRENGTH) {
-      a->setIcon(ToolbarIcon(QString("strength%1").arg(strength)));
+      const QByteArray name = QByteArray("strength") + QByteArray::number(strength);
+      a->setIcon(ToolbarIcon(name.constData()));
       a->setToolTip(QString("Computer strength: %1 of 4").arg(strength));
     }
   }

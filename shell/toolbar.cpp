@@ -3,7 +3,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QIcon>
 #include <QPixmap>
 #include <QToolBar>
 #include <QToolButton>
@@ -46,22 +45,26 @@ const ToolbarItem kToolbarItems[] = {
     {ID_HINT, "hint", &CMainFrame::OnHint, nullptr},
 };
 
+}  // namespace
+
+QIcon ToolbarIcon(const char* name) {
+  // The 2x rendering beside the image keeps it sharp on a screen of two device pixels per
+  // pixel; Qt picks the one that fits the screen.
+  QIcon icon(QPixmap(QString(":/toolbar/%1.xpm").arg(QLatin1String(name))));
+  QPixmap image2x(QString(":/toolbar/%1@2x.xpm").arg(QLatin1String(name)));
+  if (!image2x.isNull()) {
+    image2x.setDevicePixelRatio(2.0);
+    icon.addPixmap(image2x);
+  }
+  return icon;
+}
+
+namespace {
+
 // One step of a cycle: one more, or the first value after the last.
 int Step(int value, int first, int last) { return value >= last ? first : value + 1; }
 
 }  // namespace
-
-QIcon ToolbarIcon(const QString& name) {
-  QIcon icon(QPixmap(QString(":/toolbar/%1.xpm").arg(name)));
-  // The 2x rendering beside it keeps the image sharp on a screen of two device pixels per
-  // pixel; Qt picks the one that fits the screen.
-  QPixmap twice(QString(":/toolbar/%1@2x.xpm").arg(name));
-  if (!twice.isNull()) {
-    twice.setDevicePixelRatio(2.0);
-    icon.addPixmap(twice);
-  }
-  return icon;
-}
 
 bool CMainFrame::LoadToolBar() {
   m_wndToolBar->setMovable(false);
@@ -82,7 +85,7 @@ bool CMainFrame::LoadToolBar() {
     QString tooltip = lineBreak ? QString::fromLatin1(lineBreak + 1) : QString();
     if (item.keys != nullptr) tooltip += QString(" (%1)").arg(QLatin1String(item.keys));
 
-    QAction* action = m_wndToolBar->addAction(ToolbarIcon(QLatin1String(item.image)), tooltip);
+    QAction* action = m_wndToolBar->addAction(ToolbarIcon(item.image), tooltip);
     action->setData(item.id);
     action->setToolTip(tooltip);
     action->setStatusTip(prompt);

@@ -8,7 +8,6 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -37,7 +36,7 @@ class ViewSize : public FrameTest {
   }
 };
 
-const QSize kSizes[] = {{400, 500}, {720, 540}, {420, 700}, {1000, 420}};
+const QSize kSizes[] = {{400, 500}, {720, 540}, {390, 700}, {1000, 420}};
 
 TEST_F(ViewSize, PictureFillsTheViewInDevicePixels) {
   // Two cubes of the default scene hidden, so that the lattice is not uniform.
@@ -115,7 +114,7 @@ TEST_F(ViewSize, ToolbarImagesHaveA2xRendering) {
       for (int x = 0; x < 32; ++x) same += twice.pixel(x, y) == doubled.pixel(x, y);
     EXPECT_GT(same, 32 * 30 * 3 / 4) << a->toolTip().toStdString();
   }
-  EXPECT_GE(buttons, 14);
+  EXPECT_EQ(buttons, 18);
   // Round and slanted shapes differ from a plain doubling.
   const QImage face(":/toolbar/losetowin@2x.xpm");
   EXPECT_NE(face.convertToFormat(QImage::Format_ARGB32),
@@ -164,10 +163,9 @@ TEST_F(ViewSize, OnlyAChangedPictureIsRepainted) {
 }
 
 TEST_F(ViewSize, SmallestWindowKeepsTheToolbarWhole) {
-  const int whole = std::min(frame().m_wndToolBar->sizeHint().width(), 400);
   ResizeFrame(50, 50);
-  EXPECT_GE(frame().width(), whole);
-  EXPECT_GE(frame().m_wndToolBar->width(), whole);
+  EXPECT_GE(frame().width(), frame().m_wndToolBar->sizeHint().width());
+  EXPECT_GE(frame().m_wndToolBar->width(), frame().m_wndToolBar->sizeHint().width());
   EXPECT_GT(view().height(), 100);
   EXPECT_EQ(scene().m_width, record()->clientWidth);
   frame().Refresh(0);

@@ -1,0 +1,171 @@
+// cubilon-match: plays engines against each other over rule sets and prints the scores.
+//
+//   cubilon-match A B [--openings K] [--ms T] [--sets LIST] [--seed S]
+//
+// A and B are a level 1..4, "ref" (plain alpha-beta with a transposition table, killer and
+// history ordering, immediate win and forced block and the line-count evaluation, but no threat
+// search), or "mirror" (point reflection where it is possible, else a random safe place). Each
+// rule set (N, L, rule) gets K random two-move openings, each played twice with the colours
+// swapped; a win scores 1, a draw 1/2. --ms gives both sides the same time per move (0: each
+// level's own). --sets is a comma list like 4.4.0,5.3.1 (N.L.M); the default is every N 3..6,
+// L 3..N, both rules.
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+
+using namespace cubilon::engine;
+
+namespace {
+
+struct Player {
+  std::string name;
+  int level = 4;
+  bool reference = false;
+  bool mirror = false;
+  Engine engine;
+  std::vector<double> times;
+};
+
+std::uint64_t Mix(std::uint64_t x) {
+  x += 0x9E3779B97F4A7C15ull;
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+  return x ^ (x >> 31);
+}
+
+void Setup(Player& p, const char* spec) {
+  p.name = spec;
+  if (!std::strcmp(spec, "ref")) p.reference = true;
+  else if (!std::strcmp(spec, "mirror")) p.mirror = true;
+  else p.level = std::atoi(spec);
+}
+
+Place Move(Player& who, const Position& pos, int ms, std::uint64_t seed) {
+  const Geometry& g = pos.Geo();
+  if (who.mirror) {
+    // The reflection of the last move when free and the board is otherwise symmetric (or the
+    // centre on an empty odd lattice), else a random place that completes no own line.
+    const int centre = g.places / 2;
+    if (g.n % 2 == 1 && pos.Owner(centre) < 0 && pos.MoveCount() == 0) return g.At(centre);
+    if (pos.MoveCount() > 0) {
+      const int answer = g.Reflect(g.Index(pos.MoveAt(pos.MoveCount() - 1)));
+      if (pos.Owner(answer) < 0 && !pos.Completing(pos.ToMove()).Test(answer)) return g.At(answer);
+    }
+    std::vector<int> safe, any;
+    for (int q = 0; q < g.places; ++q)
+      if (pos.Owner(q) < 0) {
+        any.push_back(q);
+        if (!pos.Completing(pos.ToMove()).Test(q)) safe.push_back(q);
+      }
+    const std::vector<int>& pool = safe.empty() ? any : safe;
+    return g.At(pool[Mix(seed ^ pos.Key()) % pool.size()]);
+  }
+  SearchOptions o;
+  o.level = who.level;
+  o.reference = who.reference;
+  o.moveTimeMs = ms;
+  o.seed = seed;
+  const auto start = std::chrono::steady_clock::now();
+  const SearchResult r = who.engine.Choose(pos, o);
+  who.times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  return r.move;
+}
+
+// Plays one game; returns White's score (1, 1/2, 0).
+double Game(Player& white, Player& black, int n, int len, Rule rule, const Place opening[2], int ms,
+            std::uint64_t seed) {
+  Position pos;
+  std::string reason;
+  Position::FromMoves(n, len, rule, {opening[0], opening[1]}, &pos, &reason);
+  while (!pos.Decided() && !pos.Full()) {
+    Player& mover = pos.ToMove() == kWhite ? white : black;
+    if (!pos.Play(Move(mover, pos, ms, seed + static_cast<std::uint64_t>(pos.MoveCount())))) {
+      std::fprintf(stderr, "illegal move by %s\n", mover.name.c_str());
+      std::exit(1);
+    }
+  }
+  switch (pos.Result()) {
+    case Outcome::kWhiteWins: return 1;
+    case Outcome::kBlackWins: return 0;
+    default: return 0.5;
+  }
+}
+
+double Percentile(std::vector<double> v, double q) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size())))];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: cubilon-match A B [--openings K] [--ms T] [--sets N.L.M,...] [--seed S]\n");
+    return 2;
+  }
+  Player a, b;
+  Setup(a, argv[1]);
+  Setup(b, argv[2]);
+  int openings = 2, ms = 0;
+  std::uint64_t seed = 1;
+  std::vector<std::array<int, 3>> sets;
+  for (int i = 3; i + 1 < argc; i += 2) {
+    if (!std::strcmp(argv[i], "--openings")) openings = std::atoi(argv[i + 1]);
+    else if (!std::strcmp(argv[i], "--ms")) ms = std::atoi(argv[i + 1]);
+    else if (!std::strcmp(argv[i], "--seed")) seed = std::strtoull(argv[i + 1], nullptr, 10);
+    else if (!std::strcmp(argv[i], "--sets")) {
+      for (const char* s = argv[i + 1]; *s;) {
+        int n, len, m, used = 0;
+        if (std::sscanf(s, "%d.%d.%d%n", &n, &len, &m, &used) != 3) return 2;
+        sets.push_back({n, len, m});
+        s += used;
+        if (*s == ',') ++s;
+      }
+    }
+  }
+  if (sets.empty())
+    for (int n = 3; n <= 6; ++n)
+      for (int len = 3; len <= n; ++len)
+        for (int m = 0; m < 2; ++m) sets.push_back({n, len, m});
+
+  std::printf("%-8s %8s %8s %6s\n", "set", a.name.c_str(), b.name.c_str(), "games");
+  double totalA = 0;
+  int totalGames = 0;
+  for (const auto& set : sets) {
+    const int n = set[0], len = set[1];
+    const Rule rule = set[2] ? Rule::kLoseToWin : Rule::kNormal;
+    double scoreA = 0;
+    int games = 0;
+    for (int k = 0; k < openings; ++k) {
+      const std::uint64_t r = Mix(seed * 1000003u + static_cast<std::uint64_t>(n * 100 + len * 10 + set[2]) * 7919u + k);
+      const int places = n * n * n;
+      const int first = static_cast<int>(r % places);
+      int second = static_cast<int>((r >> 20) % (places - 1));
+      if (second >= first) ++second;
+      const Geometry* g = Geometry::Get(n, len);
+      const Place opening[2] = {g->At(first), g->At(second)};
+      scoreA += Game(a, b, n, len, rule, opening, ms, r | 1);
+      scoreA += 1 - Game(b, a, n, len, rule, opening, ms, r | 1);
+      games += 2;
+    }
+    std::printf("%d.%d.%d    %8.1f %8.1f %6d\n", n, len, set[2], scoreA, games - scoreA, games);
+    std::fflush(stdout);
+    totalA += scoreA;
+    totalGames += games;
+  }
+  std::printf("total    %8.1f %8.1f %6d   %s scores %.1f %%\n", totalA, totalGames - totalA, totalGames,
+              a.name.c_str(), 100.0 * totalA / std::max(1, totalGames));
+  for (Player* p : {&a, &b})
+    if (!p->times.empty())
+      std::printf("%s: %zu moves, median %.1f ms, 95%% %.1f ms, max %.1f ms\n", p->name.c_str(), p->times.size(),
+                  Percentile(p->times, 0.5), Percentile(p->times, 0.95), Percentile(p->times, 1.0));
+  return 0;
+}
