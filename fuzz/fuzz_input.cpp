@@ -1,5 +1,5 @@
 // Fuzzes scene input: arbitrary sequences of the messages HandleInput takes, with arbitrary
-// parameters, interleaved with frames, in and out of game mode.
+// parameters, interleaved with frames and resizes of the window, in and out of game mode.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     s = new RedrawScene;
     s->Create(0, 0, 120, 100, window);
   }
+  // Each run starts at the same size.
+  SetClientSize(window, 120, 100);
+  s->Resize(120, 100);
   Reader in{data, size};
   // Start from a known state: defaults, still view, sometimes a game.
   s->DoCommand("r");
@@ -38,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t op = in.Byte();
     const int framesBefore = s->frames;
     const bool gameBefore = s->m_gameOn == 1;
-    switch (op % 8) {
+    switch (op % 9) {
       case 0:
         s->Frame();
         break;
@@ -67,9 +70,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 6:
         s->m_threeD = in.Byte() & 1;
         break;
-      default:
+      case 7:
         s->HandleInput(window, WM_CHAR, in.Byte(), 0);
         break;
+      default: {  // the window resized, to nothing at all too
+        const int w = in.Byte() * 2, h = in.Byte() * 2;
+        SetClientSize(window, w, h);
+        s->Resize(w, h);
+        Check(s->m_width == w && s->m_height == h);
+        Check((s->m_bitmap != nullptr) == (w > 0 && h > 0));
+        break;
+      }
     }
     Check(s->m_drag >= 0 && s->m_drag <= 4);
     Check(s->m_inputLen >= 0 && s->m_inputLen <= 14 && s->m_input[s->m_inputLen] == '\0');

@@ -237,7 +237,11 @@ void CCubes::DrawWinningCore(double x, double y) {
     core[p] = POINT{TruncToInt(cx + (outline[p].x - cx) * 0.45),
                     TruncToInt(cy + (outline[p].y - cy) * 0.45)};
   const int slot = m_slot == 1 ? 1 : 0;
+  // No outline covers the core: it keeps the black border a polygon has by default, which
+  // the frame's passes otherwise leave out.
+  if (m_hdcMem != nullptr) SelectPenColor(m_hdcMem, 0x000000);
   FillPolygon(m_fg[slot * 2 + BlinkPhase()], core, 7);
+  if (m_hdcMem != nullptr) RestorePen();
 }
 
 int CCubes::BlinkPhase() const {

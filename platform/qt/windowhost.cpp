@@ -120,6 +120,17 @@ void CWindowHost::SyncClientSize() {
 
 void CWindowHost::OnClientResized() {}
 
+bool CWindowHost::event(QEvent* event) {
+  const bool handled = QFrame::event(event);
+  // Moved to a screen of another pixel density: the same contents take another number of
+  // device pixels.
+  if (event->type() == QEvent::ScreenChangeInternal) SyncClientSize();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+  if (event->type() == QEvent::DevicePixelRatioChange) SyncClientSize();
+#endif
+  return handled;
+}
+
 void CWindowHost::resizeEvent(QResizeEvent* event) {
   QFrame::resizeEvent(event);
   SyncClientSize();

@@ -57,6 +57,7 @@ class CWindowHost : public QFrame {
   // Called after the record took a new client size (and lost its picture).
   virtual void OnClientResized();
 
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;

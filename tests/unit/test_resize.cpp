@@ -160,3 +160,71 @@ TEST(ChangedArea, StillPictureChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The frame as drawn place by place through DrawPlace, each polygon with the memory context's
+// black border, the whole area cleared: what RenderFrame's passes must match pixel for pixel.
+void ReferenceFrame(CCubes& s) {
+  CCubes::FrameState f;
+  s.ProjectView(f);
+  s.BeginSurfaceFrame();
+  s.FillArea(s.m_bg[s.m_blink & 1]);
+  const int n = s.m_n;
+  double ox = f.originX, oy = f.originY;
+  for (int pass = 0; pass <= (s.m_still != 0 ? 1 : 0); ++pass) {
+    for (int u = -1; u <= n; ++u) {
+      const int j = f.jMinusFacing ? (n - 1) - u : u;
+      for (int v = -1; v <= n; ++v) {
+        const int k = f.kPlusFacing ? v : (n - 1) - v;
+        for (int w = -1; w <= n; ++w) {
+          const int i = f.iPlusFacing ? w : (n - 1) - w;
+          if (i >= 0 && i < n && j >= 0 && j < n && k >= 0 && k < n) {
+            const CubeCell& c = s.Cell(i, j, k);
+            if (c.layer == pass) s.DrawPlace(i, j, k, ox, oy, c.color, c.on);
+          } else if (pass == 0) {
+            COLORREF color;
+            if (CornerMarkerAt(i, j, k, n, s.m_corners, &color)) s.DrawPlace(i, j, k, ox, oy, color, 3);
+          }
+        }
+      }
+    }
+    ox += s.m_sliceOffset.x;
+    oy += s.m_sliceOffset.y;
+  }
+  s.EndSurfaceFrame();
+}
+
+// The passes leave out the border of each polygon that its outline paints over; the pictures
+// stay those of polygons with borders: solid cubes, markers, wire frames and the cores of a
+// winning line, in turned and moving views.
+TEST(ChangedArea, BorderlessPolygonsGiveTheSamePicture) {
+  const char* const setups[] = {"", "ns3 tm1", "ns4 nf7 cl*2* tm1", "ns3 ng1 tm1"};
+  for (const char* setup : setups) {
+    SCOPED_TRACE(setup);
+    AttachedScene a(180, 150), b(180, 150);
+    for (CCubes* s : {&a.scene, &b.scene}) {
+      s->RunCommands(setup, 0);
+      s->m_threeD = 1;
+      s->m_fa = 0.6;
+      s->m_fb = 2.2;
+      s->m_corners = 31;
+      if (s->m_gameOn != 0) {  // White wins along a row: the row's cubes carry cores
+        const int moves[5][3] = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {1, 1, 0}, {2, 0, 0}};
+        for (const auto& m : moves) s->GameStep(1, m[0], m[1], m[2]);
+        s->m_blink = 0;
+      }
+    }
+    if (a.scene.m_gameOn != 0) {
+      ASSERT_GT(a.scene.m_winLength, 0);
+    }
+    for (int frame = 0; frame < 4; ++frame) {
+      a.scene.RenderFrame(1);
+      ReferenceFrame(b.scene);
+      const std::size_t n = static_cast<std::size_t>(a.Width()) * a.Height();
+      ASSERT_EQ(std::memcmp(a.Pixels(), b.Pixels(), n * 4), 0) << "frame " << frame;
+    }
+  }
+}
+
+}  // namespace

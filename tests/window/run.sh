@@ -106,11 +106,13 @@ xdotool mousemove "$game_on_x" "$game_on_y" click 1
 # background flash white; the screenshots are <name>.png and <name>-flash.png.
 play() {
   # The game's grey background (153, 153, 153) fills the drawing area: its box gives the cells.
+  # It is the largest grey region; toolbar buttons may have the same grey at some scales.
   box=""
   for _ in $(seq 50); do
     shot "$out/$1.png"
     box=$(convert "$out/$1.png" -fill black +opaque '#999999' -fill white -opaque '#999999' \
-      -format '%@' info: || true)
+      -define connected-components:verbose=true -connected-components 4 null: 2>/dev/null |
+      awk '/srgb\(255,255,255\)|gray\(255\)/ { print $4, $2 }' | sort -n -r | head -n1 | cut -d' ' -f2 || true)
     case "$box" in [1-9]*x[1-9]*+*+*) break ;; esac
     box=""
     sleep 0.1
@@ -156,6 +158,7 @@ play() {
 
 play "window-game$tag"
 start_width=$last_width
+echo "the window flashed white after White's winning line"
 
 # The winning cube carries the red core of the deciding line in its middle.
 won_x=$((cx + step))
@@ -193,4 +196,4 @@ play "window-resized$tag"
 echo "drawing area ${start_width} wide at the start size, ${last_width} wide after the resize"
 [ "$last_width" -ge $((start_width + $(px 340))) ] || fail "the picture does not fill the larger view"
 [ -s "$work/program.log" ] && fail "the program wrote to its output or error stream"
-echo "PASS: won games in a real window at the start size and larger, their flash, the winning line and Ctrl+Z"
+echo "PASS: a won game in a real window, its flash, its winning line and Ctrl+Z; a new game won in the larger window"
