@@ -45,17 +45,7 @@ dark() {  # dark <png>: how many dark pixels the status line holds
 # turn until the flash starts; leaves <name>-end.png.
 game() {
   local name=$1 n=$2 box width height left top step mid_x mid_y
-  box=""
-  for _ in $(seq 50); do
-    shot "$work/board.png"
-    box=$(convert "$work/board.png" -fill black +opaque '#999999' -fill white -opaque '#999999' \
-      -format '%@' info: || true)
-    case "$box" in [1-9]*x[1-9]*+*+*) break ;; esac
-    box=""
-    sleep 0.1
-  done
-  [ -n "$box" ] || fail "no grey game background"
-  read -r width height left top < <(echo "$box" | tr 'x+' '  ')
+  drawing_area "$work/board.png"
   # N cubes a side, a third of the height. The still view puts the corner point (N/2, N/2,
   # N/2) at the middle and a cube reaches one step from its corner toward lower i (to the
   # right): cell (i, j, 0) is centred at middle + step * ((N + 1 - 2i) / 2, (2j + 1 - N) / 2).

@@ -14,78 +14,22 @@ px() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s + 0.5 }'; }
 tag=""
 [ "$scale" = 1 ] || tag="-x$scale"
 
-# Status 77 tells CTest the test was skipped (SKIP_RETURN_CODE), so a missing package shows.
-if ! command -v Xvfb >/dev/null 2>&1; then
-  echo "SKIP: Xvfb is not installed, the window test cannot run"
-  exit 77
-fi
-for tool in xdotool xwd convert; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is missing"; exit 1; }
-done
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/window/xvfb.sh
+source "$here/xvfb.sh"
+need_tools Xvfb xdotool xwd convert
 
-work=$(mktemp -d)
-xvfb_pid=""
-program_pid=""
-cleanup() {
-  local status=$?
-  set +e  # a failing kill or wait must not cut the cleanup short
-  if [ -n "$program_pid" ]; then
-    kill "$program_pid" 2>/dev/null
-    wait "$program_pid" 2>/dev/null
-  fi
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-  fi
-  rm -rf "$work"
-  exit "$status"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-
-fail() {
-  echo "FAIL: $*"
-  [ -s "$work/program.log" ] && sed 's/^/  program: /' "$work/program.log"
-  exit 1
-}
-
-# Xvfb picks a free display number itself and writes it to the descriptor given.
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb gave no display number"
-export DISPLAY=":$(head -n1 "$work/display")"
-# Without XDG_RUNTIME_DIR, as in a root shell: a normal start still prints nothing.
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_RUNTIME_DIR
+# Without XDG_RUNTIME_DIR, as in a root shell (start_xvfb unsets it): a normal start still
+# prints nothing.
+start_xvfb 1600x1200
 if [ "$scale" = 1 ]; then unset QT_SCALE_FACTOR; else export QT_SCALE_FACTOR=$scale; fi
 echo "Xvfb on $DISPLAY, scale factor $scale"
-
-"$program" >"$work/program.log" 2>&1 &
-program_pid=$!
-
-window=""
-for _ in $(seq 200); do
-  window=$(xdotool search --onlyvisible --name '^Cubilon$' 2>/dev/null | head -n1 || true)
-  [ -n "$window" ] && break
-  kill -0 "$program_pid" 2>/dev/null || fail "the program ended before showing its window"
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window named Cubilon appeared"
+start_program
 geometry=$(xdotool getwindowgeometry "$window")
 echo "$geometry"
 echo "$geometry" | grep -q "Position: $(px 10),$(px 10)" || fail "window not at (10, 10)"
 echo "$geometry" | grep -q "Geometry: $(px 400)x$(px 500)" || fail "window not 400 x 500"
 
-shot() {  # shot <png>: the whole screen
-  xwd -root -silent | convert xwd:- "$1"
-}
-pixel() {  # pixel <png> <x> <y>: the colour as RRGGBB
-  convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6
-}
 
 # The Game on button is the first toolbar icon with red in it (its 3 x 3 squares): find its
 # topmost, leftmost red pixel in the toolbar strip and click inside the icon.
@@ -105,20 +49,8 @@ xdotool mousemove "$game_on_x" "$game_on_y" click 1
 # play <name>: finds the game's drawing area, wins a game with White's top row and sees the
 # background flash white; the screenshots are <name>.png and <name>-flash.png.
 play() {
-  # The game's grey background (153, 153, 153) fills the drawing area: its box gives the cells.
-  # It is the largest grey region; toolbar buttons may have the same grey at some scales.
-  box=""
-  for _ in $(seq 50); do
-    shot "$out/$1.png"
-    box=$(convert "$out/$1.png" -fill black +opaque '#999999' -fill white -opaque '#999999' \
-      -define connected-components:verbose=true -connected-components 4 null: 2>/dev/null |
-      awk '/srgb\(255,255,255\)|gray\(255\)/ { print $4, $2 }' | sort -n -r | head -n1 | cut -d' ' -f2 || true)
-    case "$box" in [1-9]*x[1-9]*+*+*) break ;; esac
-    box=""
-    sleep 0.1
-  done
-  [ -n "$box" ] || fail "no grey game background after Game on"
-  read -r width height left top < <(echo "$box" | tr 'x+' '  ')
+  # The game's grey background fills the drawing area: its box gives the cells.
+  drawing_area "$out/$1.png"
   last_width=$width
   last_height=$height
   echo "drawing area ${width}x${height} at ($left, $top)"

@@ -75,3 +75,26 @@ first_pixel() {
   [ "${4:-}" = last ] && pick=(tail -n1)
   convert "$1" -crop "$2" +repage txt:- | grep -i "$3" | "${pick[@]}" | cut -d: -f1 || true
 }
+# grey_area <png>: "WxH+X+Y" of the largest region of the game's grey (153, 153, 153), the
+# drawing area of a game; toolbar buttons may have the same grey at some scales. Empty when
+# there is none.
+grey_area() {
+  convert "$1" -fill black +opaque '#999999' -fill white -opaque '#999999' \
+    -define connected-components:verbose=true -connected-components 4 null: 2>/dev/null |
+    awk '/srgb\(255,255,255\)|gray\(255\)/ { print $4, $2 }' | sort -n -r | head -n1 |
+    cut -d' ' -f2 || true
+}
+# drawing_area <png>: screenshots into <png> until the game's grey area shows, then sets
+# width, height, left and top from it; fails after five seconds.
+drawing_area() {
+  local _ box=""
+  for _ in $(seq 50); do
+    shot "$1"
+    box=$(grey_area "$1")
+    case "$box" in [1-9]*x[1-9]*+*+*) break ;; esac
+    box=""
+    sleep 0.1
+  done
+  [ -n "$box" ] || fail "no grey game background"
+  read -r width height left top < <(echo "$box" | tr 'x+' '  ')
+}
