@@ -16,8 +16,8 @@ namespace {
 // first block. More colours can: the default lattice ("cc******") gives every place a colour
 // of its own, so no two neighbours match. White then moves into the one free place, the far
 // corner, whose own colour is white already; nothing matches there either, so the search walks
-// all 216 starts and decides nothing. Timed through GameStep as the pick calls it, so placing
-// the piece and clearing the marks are in the figure too.
+// all 216 starts and finds no line: the full lattice is a draw. Timed through GameStep as the
+// pick calls it, so placing the piece, clearing the marks and the draw are in the figure too.
 void LineSearchFullLattice(benchmark::State& state) {
   CCubes s;
   s.Reset();
@@ -28,10 +28,11 @@ void LineSearchFullLattice(benchmark::State& state) {
   auto move = [&]() {
     corner.on = 2;
     s.m_corners = 16;  // White to move
+    g_gameOver = 0;    // the draw of the last move ended the game
     return s.GameStep(1, 5, 5, 5);
   };
-  if (move() != 0 || g_gameOver != 0 || corner.color != 0xFFFFFFu) {
-    state.SkipWithError("the worst-case lattice decided a game");
+  if (move() != 2 || corner.color != 0xFFFFFFu) {
+    state.SkipWithError("the worst-case lattice did not end in a draw without a line");
     return;
   }
   std::int64_t allocations = 0;
@@ -41,6 +42,7 @@ void LineSearchFullLattice(benchmark::State& state) {
     allocations += ThreadAllocations() - before;
   }
   state.counters["allocs"] = PerIteration(allocations);
+  g_gameOver = 0;
 }
 
 // Every command but "x" (a frame), "r" (a reset) and "ng" (a new game), with the argument

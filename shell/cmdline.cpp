@@ -230,7 +230,8 @@ QString HelpText() {
   text +=
       "\nWithout --screenshot the program needs a display (DISPLAY or WAYLAND_DISPLAY).\n"
       "Exit status: 0 success; 1 the picture cannot be written or the window cannot be\n"
-      "created; 2 a bad option or no display.\n";
+      "created; 2 a bad option, no display, or a display or window system that cannot be\n"
+      "opened.\n";
   return text;
 }
 

@@ -63,6 +63,8 @@ CMainFrame::CMainFrame()
   m_timer.setTimerType(Qt::PreciseTimer);
   connect(&m_timer, &QTimer::timeout, this, &CMainFrame::OnTimer);
   m_sinceMove.start();
+  // Rules, level and turn (7 values) and up to 216 moves.
+  for (std::vector<int>* key : {&m_lastKey, &m_keyNow, &m_searchKey}) key->reserve(7 + 216);
   m_computerDelay.setSingleShot(true);
   connect(&m_computerDelay, &QTimer::timeout, this, [this]() {
     if (m_heldPlace >= 0 && PositionKey() == m_searchKey) PlayComputerMove(m_heldPlace);

@@ -133,6 +133,7 @@ class CMainFrame : public QMainWindow {
   // The position as the computer sees it: rules, level, turn and the moves, for telling whether
   // an answer still fits the game.
   std::vector<int> PositionKey() const;
+  void FillPositionKey(std::vector<int>& key) const;
   void StartSearch(bool hint);
   void CancelComputer();
   void OnComputerAnswer(const CMoveAnswer& answer);
@@ -152,6 +153,7 @@ class CMainFrame : public QMainWindow {
   std::vector<int> m_searchKey;           // the position the awaited answer is for
   bool m_searchIsHint = false;
   std::vector<int> m_lastKey;  // the position at the last refresh
+  std::vector<int> m_keyNow;   // the position now, rebuilt at each refresh in the same room
   QElapsedTimer m_sinceMove;   // since that position arose: the computer waits 300 ms
   QTimer m_computerDelay;      // holds an early answer back until then
   QTimer m_computerWatchdog;   // a search that does not answer in time is not waited for

@@ -85,14 +85,21 @@ bool CMainFrame::ComputerToMove() const {
   return m_computerSide == kComputerWhite ? whiteToMove : !whiteToMove;
 }
 
-std::vector<int> CMainFrame::PositionKey() const {
+void CMainFrame::FillPositionKey(std::vector<int>& key) const {
   const int n = m_cubes.m_n;
   long long length = static_cast<long long>(n) - m_cubes.m_lineAdjust;
   if (length < 2) length = 2;
-  std::vector<int> key = {n, static_cast<int>(length > 7 ? 7 : length), m_cubes.m_loseToWin,
-                          m_cubes.m_gameOn, g_gameOver, m_cubes.m_corners & 24, m_strength};
+  key.clear();
+  for (int v : {n, static_cast<int>(length > 7 ? 7 : length), m_cubes.m_loseToWin,
+                m_cubes.m_gameOn, g_gameOver, m_cubes.m_corners & 24, m_strength})
+    key.push_back(v);
   const int count = m_cubes.m_moveCount < 0 ? 0 : (m_cubes.m_moveCount > 216 ? 216 : m_cubes.m_moveCount);
   for (int t = 0; t < count; ++t) key.push_back(m_cubes.m_moves[t].place);
+}
+
+std::vector<int> CMainFrame::PositionKey() const {
+  std::vector<int> key;
+  FillPositionKey(key);
   return key;
 }
 
@@ -132,7 +139,17 @@ void CMainFrame::StartSearch(bool hint) {
 
 void CMainFrame::UpdateComputer() {
   if (m_computer == nullptr) return;
-  const std::vector<int> key = PositionKey();
+  const bool waiting = m_computer->Awaited() != 0 || m_heldPlace >= 0;
+  // Two people at the desk: nothing to watch. (This runs at every refresh, so the path of
+  // the plain game allocates nothing.)
+  if (m_computerSide == kComputerOff && !waiting) {
+    m_cubes.m_pickMoves = 1;
+    return;
+  }
+  // The key's vectors keep their room (a whole game's worth, reserved at start), so watching
+  // the game allocates nothing either.
+  std::vector<int>& key = m_keyNow;
+  FillPositionKey(key);
   if (key != m_lastKey) {
     m_lastKey = key;
     m_sinceMove.restart();
@@ -140,7 +157,6 @@ void CMainFrame::UpdateComputer() {
   const bool computerTurn = ComputerToMove();
   // A pick on the board makes no move while the computer is to move.
   m_cubes.m_pickMoves = computerTurn ? 0 : 1;
-  const bool waiting = m_computer->Awaited() != 0 || m_heldPlace >= 0;
   // Whatever was asked for a position the game has left is dropped at once.
   if (waiting && key != m_searchKey) CancelComputer();
   if (!computerTurn) return;
