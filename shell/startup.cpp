@@ -33,6 +33,11 @@ QString Environment(const char* name) { return QString::fromLocal8Bit(qgetenv(na
 void Handler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type == QtWarningMsg && message.startsWith("QStandardPaths: XDG_RUNTIME_DIR not set"))
     return;
+  // A desktop without a program to open the user guide: F1 then shows its own short help,
+  // which is the whole answer to the user.
+  if (type == QtWarningMsg && (message.startsWith("Unable to detect a launcher for") ||
+                               message.startsWith("Unable to detect a web browser to launch")))
+    return;
   if (g_starting) {
     if (type == QtFatalMsg) {
       const QString failure = WindowSystemFailure(g_request, message);

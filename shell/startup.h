@@ -21,7 +21,8 @@ QString WindowSystemFailure(const CWindowSystemRequest& request, const QString& 
 
 // Puts the program's message handler in front of Qt's. From now on Qt's notice that
 // XDG_RUNTIME_DIR is not set is dropped (Qt falls back to a private folder of its own; the
-// notice reads like an error to a user who can do nothing about it). Until
+// notice reads like an error to a user who can do nothing about it), and so are Qt's notices
+// that no program opens the user guide (F1 shows a help of its own then). Until
 // EndWindowSystemStart, Qt's window-system warnings are held back: a fatal start-up failure
 // prints the one line of WindowSystemFailure and exits with status 2 (no core, no abort), and a
 // start that succeeds passes the held warnings on.

@@ -117,5 +117,17 @@ sleep 0.2
 xdotool key --window "$window" Home
 sleep 0.2
 game computer-n4 4
+# F1 on a desktop with no program to open the user guide: the short help of our own.
+if ! command -v xdg-open >/dev/null 2>&1; then
+  xdotool key --window "$window" F1
+  helped=""
+  for _ in $(seq 30); do
+    helped=$(xdotool search --onlyvisible --name '^Cubilon help$' 2>/dev/null | head -n1 || true)
+    [ -n "$helped" ] && break
+    sleep 0.1
+  done
+  [ -n "$helped" ] || fail "F1 showed no help"
+  shot "$out/computer-help.png"
+fi
 [ -s "$work/program.log" ] && fail "the program wrote to its output or error stream"
-echo "PASS: games against the computer at N 3 and N 4, the hint, the result and Ctrl+Z"
+echo "PASS: games against the computer at N 3 and N 4, the hint, the result, Ctrl+Z and F1"
