@@ -8,6 +8,7 @@
 
 #include "engine/engine.h"
 #include "scene/cubes.h"
+#include "tests/unit/support.h"
 
 using namespace cubilon::engine;
 
@@ -118,16 +119,8 @@ TEST(EnginePosition, CountersSurvivePlayAndUndo) {
     }
 }
 
-class EngineAgainstGame : public ::testing::Test {
- protected:
-  void SetUp() override {
-    g_gameOver = 0;
-    s.m_height = 400;
-    s.Reset();
-  }
-  void TearDown() override { g_gameOver = 0; }
-  CCubes s;
-};
+// The scene at its defaults, as the scene's own tests have it.
+using EngineAgainstGame = DefaultSceneTest;
 
 // The engine's decision test is the game's: random games on every size, winning length and
 // rule, each move played in both; after every move both agree on whether the game is decided,
