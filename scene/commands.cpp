@@ -232,13 +232,13 @@ void CCubes::DoCommand(const char* text) {
             for (int k = rk.lo; k <= rk.hi; ++k) {
               CubeCell& cell = Cell(i, j, k);
               if (c1 == '0') {
-                cell.on = 0;
-                cell.layer = 2;
+                cell.on = kEmpty;
+                cell.layer = kHidden;
               } else if (c1 == '1') {
-                cell.on = 3;
-                cell.layer = 0;
+                cell.on = kSolid;
+                cell.layer = kFirstPass;
               } else if (c1 == 'l') {
-                cell.on = (cell.layer == 2) ? 0 : 2;
+                cell.on = (cell.layer == kHidden) ? kEmpty : kWire;
               } else {
                 cell.color = RGB(LevelValue(red >= 0 ? red : i), LevelValue(green >= 0 ? green : j),
                                  LevelValue(blue >= 0 ? blue : k));

@@ -8,10 +8,24 @@
 #include "platform/gdi.h"
 #include "platform/win.h"
 
+// What a lattice place shows (CubeCell::on). 1 is never used.
+enum CellState : std::int16_t {
+  kEmpty = 0,  // nothing drawn
+  kWire = 2,   // the outline only; in a game a free place
+  kSolid = 3,  // filled and outlined; in a game a taken place
+};
+
+// Which pass draws a lattice place (CubeCell::layer); the value is the pass number.
+enum CellLayer : std::int16_t {
+  kFirstPass = 0,  // drawn by the first pass
+  kMarked = 1,     // in the marked slice: drawn by the second pass, shifted by the pull
+  kHidden = 2,     // drawn by no pass
+};
+
 // One lattice place.
 struct CubeCell {
-  std::int16_t on;     // 0 empty, 2 wire frame (in a game: free), 3 solid (in a game: taken)
-  std::int16_t layer;  // 0 first pass, 1 marked (second pass, shifted), 2 hidden
+  std::int16_t on;     // a CellState
+  std::int16_t layer;  // a CellLayer
   COLORREF color;      // fill colour of a solid cube
 };
 
@@ -79,8 +93,31 @@ class CCubes {
   CCubes(const CCubes&) = delete;
   CCubes& operator=(const CCubes&) = delete;
 
+  // How much an input event changed (m_dirty, OnChange's level).
+  enum ChangeLevel {
+    kNoChange = 0,
+    kStateChanged = 1,  // the lattice, marks, game or typed line
+    kViewChanged = 2,   // the view moved (a drag) or a drag ended
+  };
+
+  // The pointer state (m_drag): a drag in progress, or a press waiting for the next frame to
+  // tell what lies under it.
+  enum DragState {
+    kDragNone = 0,
+    kDragTurn = 1,     // the left button turns the view
+    kDragSlice = 2,    // the right button pulls the marked slice
+    kPressLeft = 3,    // a left press waits for its pick
+    kPressRight = 4,   // a right press waits for its pick
+  };
+
+  // Whether the scene draws (m_surface): Create makes it active, Clear detaches it.
+  enum SurfaceState {
+    kSurfaceActive = -1,
+    kSurfaceDetached = 0,
+  };
+
   // The one overridable hook: called once at the end of every input event with the redraw
-  // level decided (0 none, 1 state changed, 2 view changed) and the message handled.
+  // level decided (a ChangeLevel) and the message handled.
   virtual int OnChange(int level, unsigned message);
 
   // State and defaults.

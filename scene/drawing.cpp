@@ -131,7 +131,7 @@ void CCubes::DrawFrame(FrameState& frame) {
   // The face corners are what picking reads. Only while a press waits are they needed at
   // every place; otherwise the last place's are made once after the passes, which leaves
   // the same values behind.
-  const bool picking = m_drag > 2;
+  const bool picking = m_drag >= kPressLeft;
   bool placed = false;
   double lastX = 0.0, lastY = 0.0;
   auto place = [&](int i, int j, int k, COLORREF color, int on) {
@@ -145,7 +145,7 @@ void CCubes::DrawFrame(FrameState& frame) {
       lastY = y;
     }
     DrawCube(x, y, color, on);
-    if (on == 3 && m_winLength > 0 && OnWinningLine(i, j, k)) DrawWinningCore(x, y);
+    if (on == kSolid && m_winLength > 0 && OnWinningLine(i, j, k)) DrawWinningCore(x, y);
   };
 
   // The storage holds six places per edge; N outside 0 .. 6 never reaches the cells.
@@ -164,14 +164,14 @@ void CCubes::DrawFrame(FrameState& frame) {
           if (inside) {
             const CubeCell& cell = Cell(i, j, k);
             if (cell.layer != pass) continue;
-            if (hinting && i * 36 + j * 6 + k == m_hintPlace && cell.on == 2)
-              place(i, j, k, m_hintColor, 3);
+            if (hinting && i * 36 + j * 6 + k == m_hintPlace && cell.on == kWire)
+              place(i, j, k, m_hintColor, kSolid);
             else
               place(i, j, k, cell.color, cell.on);
             PickTest(frame, i, j, k);
           } else if (pass == 0 && m_corners != 0) {
             COLORREF color;
-            if (CornerMarkerAt(i, j, k, n, m_corners, &color)) place(i, j, k, color, 3);
+            if (CornerMarkerAt(i, j, k, n, m_corners, &color)) place(i, j, k, color, kSolid);
           }
         }
       }
@@ -199,7 +199,7 @@ void CCubes::DrawPlace(int i, int j, int k, double ox, double oy, COLORREF color
   // Corners of the visible faces, left for picking whether or not anything is drawn.
   PlaceFaces(x, y);
   DrawCube(x, y, color, on);
-  if (on == 3 && m_winLength > 0 && OnWinningLine(i, j, k)) DrawWinningCore(x, y);
+  if (on == kSolid && m_winLength > 0 && OnWinningLine(i, j, k)) DrawWinningCore(x, y);
 }
 
 void CCubes::PlaceFaces(double x, double y) {
@@ -209,14 +209,14 @@ void CCubes::PlaceFaces(double x, double y) {
 }
 
 void CCubes::DrawCube(double x, double y, COLORREF color, int on) {
-  if (on != 2 && on != 3) return;
+  if (on != kWire && on != kSolid) return;
   POINT outline[11];
   for (int p = 0; p < 11; ++p)
     outline[p] = POINT{TruncToInt(x + m_outline[p].x), TruncToInt(y + m_outline[p].y)};
   const int slot = m_slot == 1 ? 1 : 0;
   const COLORREF line = m_fg[slot * 2 + BlinkPhase()];
   // The first seven outline points are the closed silhouette.
-  if (on == 3) FillPolygon(color, outline, 7);
+  if (on == kSolid) FillPolygon(color, outline, 7);
   DrawPolyline(line, outline, 11);
 }
 

@@ -55,8 +55,8 @@ void CCubes::DrawGlyph(unsigned char byte) {
       const bool filled = rows[j][column + i] != ' ';
       for (int k = 0; k < n; ++k) {
         CubeCell& cell = Cell(i, j, k);
-        cell.on = filled ? 3 : 0;
-        cell.layer = filled ? 0 : 2;
+        cell.on = filled ? kSolid : kEmpty;
+        cell.layer = filled ? kFirstPass : kHidden;
       }
     }
 }

@@ -28,7 +28,7 @@ int Difference(int a, int b) {
 
 int CCubes::HandleInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   (void)window;
-  int level = 0;
+  int level = kNoChange;
   const int x = static_cast<int>(LOWORD(lParam));
   const int y = static_cast<int>(HIWORD(lParam));
 
@@ -36,7 +36,7 @@ int CCubes::HandleInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
   // away keeps its marks and its offset.
   auto endDrag = [this]() {
     if (m_sliceOffset.x == 0 && m_sliceOffset.y == 0) ClearMarks();
-    m_drag = 0;
+    m_drag = kDragNone;
   };
   auto clearInput = [this]() {
     m_inputLen = 0;
@@ -46,7 +46,7 @@ int CCubes::HandleInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
   switch (message) {
     case WM_DESTROY:
       ClearMarks();
-      level = 1;
+      level = kStateChanged;
       break;
 
     case WM_KEYDOWN:
@@ -66,7 +66,7 @@ int CCubes::HandleInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
           clearInput();
           // The view hands over no carriage return after the key, so the key itself asks for
           // the redraw that shows the command's result at once.
-          level = 1;
+          level = kStateChanged;
           break;
         case VK_HOME:
           if (m_gameOn == 1) GameStep(0, 0, 0, 0);
@@ -90,28 +90,28 @@ int CCubes::HandleInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         m_input[sizeof m_input - 1] = '\0';
         DoCommand(m_input);
         clearInput();
-        level = 1;
+        level = kStateChanged;
       }
       break;
     }
 
     case WM_MOUSEMOVE:
-      if (m_drag == 1) {
+      if (m_drag == kDragTurn) {
         if (wParam == MK_LBUTTON) {
           m_cur = POINT{x, y};
-          level = m_still != 0 ? 2 : 0;
+          level = m_still != 0 ? kViewChanged : kNoChange;
         } else {
           endDrag();
-          level = 2;
+          level = kViewChanged;
         }
-      } else if (m_drag == 2) {
+      } else if (m_drag == kDragSlice) {
         if (wParam == MK_RBUTTON) {
           m_cur = POINT{x, y};
           m_sliceOffset = POINT{Difference(x, m_anchor.x), Difference(y, m_anchor.y)};
-          level = m_still != 0 ? 2 : 0;
+          level = m_still != 0 ? kViewChanged : kNoChange;
         } else {
           endDrag();
-          level = 2;
+          level = kViewChanged;
         }
       }
       break;
@@ -119,31 +119,31 @@ int CCubes::HandleInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
       // Presses only act in a still view; there they wait for the next frame's pick.
-      m_drag = 0;
+      m_drag = kDragNone;
       if (m_still != 0) {
-        m_drag = message == WM_LBUTTONDOWN ? 3 : 4;
+        m_drag = message == WM_LBUTTONDOWN ? kPressLeft : kPressRight;
         m_anchor = POINT{x, y};
         m_cur = POINT{x, y};
-        level = 1;
+        level = kStateChanged;
       }
       break;
 
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
       endDrag();
-      level = 2;
+      level = kViewChanged;
       break;
 
     case WM_LBUTTONDBLCLK:
       ClearMarks();
-      level = 1;
+      level = kStateChanged;
       break;
 
     default:
       break;
   }
 
-  if (level != 0) m_dirty = level;
+  if (level != kNoChange) m_dirty = level;
   OnChange(level, message);
   return 1;
 }

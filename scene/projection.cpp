@@ -41,8 +41,8 @@ double WrapAngle(double value) {
 }
 
 void CCubes::RenderFrame(int force) {
-  if (force == 0 && m_dirty == 0) return;
-  m_dirty = 0;
+  if (force == 0 && m_dirty == kNoChange) return;
+  m_dirty = kNoChange;
   FrameState frame;
   ProjectView(frame);
   DrawFrame(frame);
@@ -71,7 +71,7 @@ void CCubes::ProjectView(FrameState& frame) {
 
   // A pending rotation drag: vertical motion turns a (weighted by sin b), motion to the right
   // decreases b. The anchor follows, so each pixel of motion turns once.
-  if (m_drag == 1) {
+  if (m_drag == kDragTurn) {
     // Differences taken in double: whatever the fields hold, they cannot overflow.
     const double dx = static_cast<double>(m_cur.x) - m_anchor.x;
     const double dy = static_cast<double>(m_cur.y) - m_anchor.y;

@@ -29,7 +29,7 @@ const int kMinViewSide = 120;
 }  // namespace
 
 int CFrameCubes::OnChange(int level, unsigned message) {
-  if (m_dirty != 0) {
+  if (m_dirty != kNoChange) {
     if (g_mainFrame != nullptr) g_mainFrame->Refresh(0);
     RenderFrame(1);
     if (g_changePause != nullptr) g_changePause(2);
@@ -41,7 +41,7 @@ int CFrameCubes::OnChange(int level, unsigned message) {
     g_mainFrame->SetPaneText(text);
     g_mainFrame->UpdateComputer();
   }
-  m_dirty = 0;
+  m_dirty = kNoChange;
   return level;
 }
 
