@@ -167,6 +167,12 @@ class CCubes {
 
   // The cell at place (i, j, k); callers keep each coordinate within 0 .. 5.
   CubeCell& Cell(int i, int j, int k) { return m_cells[i * 36 + j * 6 + k]; }
+  // N brought within the storage's 0 .. 6, for every walk over the places: m_n is public, and
+  // a stray value must never reach outside the cells.
+  int StoredN() const { return m_n < 0 ? 0 : (m_n > 6 ? 6 : m_n); }
+  // The active slot, 0 or 1, whatever m_slot holds: it indexes the two-entry tables m_zoom
+  // and m_relSize, and the colour pairs of m_bg and m_fg.
+  int ActiveSlot() const { return m_slot == 1 ? 1 : 0; }
 
   CColorWindow m_palette;
   char m_scratch[16];

@@ -109,7 +109,7 @@ int CCubes::GameStep(int mode, int i, int j, int k) {
   }
   if (mode != 1 || g_gameOver == 1 || i < 0) return 0;
 
-  const int n = (m_n > 6) ? 6 : m_n;
+  const int n = StoredN();
   if (!Inside(i, j, k, n)) return 0;
   CubeCell& placed = Cell(i, j, k);
   if (placed.on != kWire) return 0;
@@ -187,7 +187,7 @@ int CCubes::UndoMove() {
   }
   // Every recorded move must still stand on the board in its mover's colour; anything else
   // means a command reset the cells, and the list no longer describes this board.
-  const int n = (m_n > 6) ? 6 : m_n;
+  const int n = StoredN();
   for (int t = 0; t < m_moveCount; ++t) {
     const GameMove& m = m_moves[t];
     const int place = m.place;

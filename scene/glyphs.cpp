@@ -49,7 +49,7 @@ void CCubes::DrawGlyph(unsigned char byte) {
   const int g = GlyphIndex(byte);
   const char(&rows)[6][73] = g_glyphFont[g / 12];
   const int column = (g % 12) * 6;
-  const int n = (m_n < 0) ? 0 : (m_n > 6 ? 6 : m_n);
+  const int n = StoredN();
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j) {
       const bool filled = rows[j][column + i] != ' ';

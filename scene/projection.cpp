@@ -147,7 +147,7 @@ void CCubes::ProjectView(FrameState& frame) {
     m_outline[n] = order[n] < 0 ? nearCorner : corner(h[order[n]].a, h[order[n]].b, h[order[n]].c);
 
   // The lattice's middle at the middle of the area, drifting while moving.
-  const int nCells = m_n < 0 ? 0 : (m_n > 6 ? 6 : m_n);
+  const int nCells = StoredN();
   const double drift = still ? 0.0 : 1.0;
   frame.originX = (0.5 + 0.4 * drift * std::sin(m_fx)) * m_width -
                   0.5 * nCells * (m_stepX[0] + m_stepX[1] + m_stepX[2]) + m_left;

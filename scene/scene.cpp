@@ -91,7 +91,7 @@ void CCubes::Reset() {
 void CCubes::UpdateScale() {
   // N is kept within 1 .. 6 by every operation that sets it; guard the division regardless.
   const int n = (m_n >= 1 && m_n <= 6) ? m_n : 6;
-  const int slot = (m_slot == 1) ? 1 : 0;
+  const int slot = ActiveSlot();
   m_last = m_n - 1;
   m_cubeRatio = (static_cast<double>(m_relSize[slot]) + 1.0) * 0.1;
   m_scale = m_height * m_zoom[slot] / (n * 3.0);

@@ -1,15 +1,9 @@
 // Marking a row, plane or the whole lattice through a picked cube, and clearing the marks.
 #include "scene/cubes.h"
 
-namespace {
-
-int ClampToStorage(int v) { return v < 0 ? 0 : (v > 6 ? 6 : v); }
-
-}  // namespace
-
 // Only places below N are cleared: marks left beyond a lowered N stay, as their cells do.
 void CCubes::ClearMarks() {
-  const int n = ClampToStorage(m_n);
+  const int n = StoredN();
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j)
       for (int k = 0; k < n; ++k) {

@@ -138,8 +138,7 @@ int CMainFrame::OnCreate() {
 }
 
 void CMainFrame::Refresh(int updateToolbar) {
-  // The slot indexes two-entry tables; nothing sets it beyond 0 or 1, but it is public.
-  const int slot = m_cubes.m_slot == 1 ? 1 : 0;
+  const int slot = m_cubes.ActiveSlot();
   if (updateToolbar > 0) SetButtonStates(slot);
   AttachScene();
   m_cubes.m_zoom[slot] = m_absSize * 0.2 + 1.0;
