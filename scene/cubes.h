@@ -317,7 +317,12 @@ class CCubes {
     int hitPlace[3];    // that cell, (-1, -1, -1) while there is none
   };
   // The steps of RenderFrame after its entry test.
-  void ProjectView(FrameState& frame);  // animation, drag, wrap, facing, projection, origin
+  void ProjectView(FrameState& frame);  // the five steps below, then no hit yet
+  double AdvanceView();  // animation, drag and wrap of the angles; this frame's scale
+  void FaceViewer(FrameState& frame) const;       // which sides face the viewer
+  void ProjectSteps(double scale);                // m_stepX/Y and m_edgeX/Y
+  void ProjectCorners(const FrameState& frame);   // m_face and m_outline
+  void PlaceOrigin(FrameState& frame) const;      // the screen point of place (0, 0, 0)
   void DrawFrame(FrameState& frame);    // surface, background, blink, passes, pick outcome
   void PickTest(FrameState& frame, int i, int j, int k);  // after a cell is placed
   void PickOutcome(const FrameState& frame);              // after the passes
