@@ -42,6 +42,15 @@ int CCubes::HandleInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     m_inputLen = 0;
     m_input[0] = '\0';
   };
+  // Enter, as a key or as a carriage return, runs the typed line as one command and empties
+  // it. The view hands over no carriage return after the key, so the key itself asks for the
+  // redraw that shows the command's result at once.
+  auto runLine = [&]() {
+    m_input[sizeof m_input - 1] = '\0';  // the line is read up to its end, never past it
+    DoCommand(m_input);
+    clearInput();
+    level = kStateChanged;
+  };
 
   switch (message) {
     case WM_DESTROY:
@@ -59,14 +68,12 @@ int CCubes::HandleInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
           m_input[m_inputLen] = '\0';
           break;
         case VK_RETURN:
-          m_input[sizeof m_input - 1] = '\0';  // the line is read up to its end, never past it
+          // A line the language does not know is kept for the status line (terminated first,
+          // as runLine does).
+          m_input[sizeof m_input - 1] = '\0';
           if (m_input[0] != '\0' && !KnownCommand(m_input))
             std::memcpy(m_unknownTyped, m_input, sizeof m_unknownTyped);
-          DoCommand(m_input);
-          clearInput();
-          // The view hands over no carriage return after the key, so the key itself asks for
-          // the redraw that shows the command's result at once.
-          level = kStateChanged;
+          runLine();
           break;
         case VK_HOME:
           if (m_gameOn == 1) GameStep(0, 0, 0, 0);
@@ -86,12 +93,7 @@ int CCubes::HandleInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
       }
       // In a game nothing may be typed: every character empties the line again.
       if (m_gameOn != 0) clearInput();
-      if (wParam == 13) {
-        m_input[sizeof m_input - 1] = '\0';
-        DoCommand(m_input);
-        clearInput();
-        level = kStateChanged;
-      }
+      if (wParam == 13) runLine();
       break;
     }
 
