@@ -17,7 +17,7 @@
 
 CMainFrame* g_mainFrame = nullptr;
 CCubes* g_inputScene = nullptr;
-void (*g_changePause)(DWORD milliseconds) = Sleep;
+void (*g_changePause)(std::uint32_t milliseconds) = Sleep;
 
 namespace {
 
@@ -151,36 +151,34 @@ void CMainFrame::Refresh(int updateToolbar) {
   // After the frame, so a game decided by its pick shows its result at once.
   char text[64];
   FormatStatus(text);
-  if (g_mainFrame != nullptr) g_mainFrame->SetPaneText(text);
+  SetPaneText(text);
   UpdateComputer();
 }
 
 void CMainFrame::AttachScene() {
+  if (m_wndView == nullptr) return;
   if (m_hwndView == nullptr) {
-    if (g_cubeView != nullptr) m_hwndView = g_cubeView->hostedWindow();
+    m_hwndView = m_wndView->hostedWindow();
     if (m_hwndView == nullptr) return;
   }
   if (m_sceneState != 0) {
-    RECT client = {0, 0, 0, 0};
-    GetClientRect(m_hwndView, &client);
-    if (client.right != m_cubes.m_width || client.bottom != m_cubes.m_height)
-      m_cubes.Resize(client.right, client.bottom);
+    const QSize size = m_wndView->PictureSize();
+    if (size.width() != m_cubes.m_width || size.height() != m_cubes.m_height)
+      m_cubes.Resize(size.width(), size.height());
     return;
   }
-  if (m_wndView != nullptr) m_wndView->SyncClientSize();
-  RECT client = {0, 0, 0, 0};
-  GetClientRect(m_hwndView, &client);
-  m_cubes.Create(0, 0, client.right, client.bottom, m_hwndView);
+  m_wndView->SyncClientSize();
+  const QSize size = m_wndView->PictureSize();
+  m_cubes.Create(0, 0, size.width(), size.height(), m_hwndView);
   m_cubes.RenderFrame(1);
   m_sceneState = 1;
 }
 
 void CMainFrame::OnViewResized() {
-  if (m_sceneState == 0 || m_hwndView == nullptr) return;
+  if (m_sceneState == 0 || m_hwndView == nullptr || m_wndView == nullptr) return;
   // Also at an unchanged size: the view's picture was erased and must be copied whole.
-  RECT client = {0, 0, 0, 0};
-  GetClientRect(m_hwndView, &client);
-  m_cubes.Resize(client.right, client.bottom);
+  const QSize size = m_wndView->PictureSize();
+  m_cubes.Resize(size.width(), size.height());
   Refresh(0);
   // The pictures of the old size went back to the allocator, Qt's as well as ours; buffers
   // of a few megabytes come from the heap, which keeps them unless told to give back what is

@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include <QElapsedTimer>
+#include <cstdint>
 #include <vector>
 
 #include "scene/cubes.h"
@@ -29,7 +30,7 @@ class CFrameCubes : public CCubes {
 };
 
 // The pause after an input-driven redraw, 2 ms; benchmarks and tests set it to null.
-extern void (*g_changePause)(DWORD milliseconds);
+extern void (*g_changePause)(std::uint32_t milliseconds);
 
 class CMainFrame : public QMainWindow {
   Q_OBJECT
