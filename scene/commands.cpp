@@ -162,6 +162,25 @@ COLORREF SetLevels(COLORREF color, const char* text) {
   return SetChannel(color, ByteAt(text, 4), 16);
 }
 
+// The angles of the view by their letter: "dX" sets the speed, "fX" the phase, in degrees.
+struct ViewAngle {
+  unsigned char letter;
+  double CCubes::*speed;
+  double CCubes::*phase;
+};
+
+const ViewAngle kViewAngles[] = {
+    {'a', &CCubes::m_da, &CCubes::m_fa}, {'b', &CCubes::m_db, &CCubes::m_fb},
+    {'x', &CCubes::m_dx, &CCubes::m_fx}, {'y', &CCubes::m_dy, &CCubes::m_fy},
+    {'z', &CCubes::m_dz, &CCubes::m_fz},
+};
+
+const ViewAngle* FindViewAngle(unsigned char letter) {
+  for (const ViewAngle& angle : kViewAngles)
+    if (angle.letter == letter) return &angle;
+  return nullptr;
+}
+
 }  // namespace
 
 void CCubes::RunCommands(const char* text, int length) {
@@ -232,13 +251,13 @@ void CCubes::DoCommand(const char* text) {
             for (int k = rk.lo; k <= rk.hi; ++k) {
               CubeCell& cell = Cell(i, j, k);
               if (c1 == '0') {
-                cell.on = 0;
-                cell.layer = 2;
+                cell.on = kEmpty;
+                cell.layer = kHidden;
               } else if (c1 == '1') {
-                cell.on = 3;
-                cell.layer = 0;
+                cell.on = kSolid;
+                cell.layer = kFirstPass;
               } else if (c1 == 'l') {
-                cell.on = (cell.layer == 2) ? 0 : 2;
+                cell.on = (cell.layer == kHidden) ? kEmpty : kWire;
               } else {
                 cell.color = RGB(LevelValue(red >= 0 ? red : i), LevelValue(green >= 0 ? green : j),
                                  LevelValue(blue >= 0 ? blue : k));
@@ -251,19 +270,10 @@ void CCubes::DoCommand(const char* text) {
       }
       break;
     case 'd':
-      if (c1 == 'a') SetRadians(m_da, text);
-      else if (c1 == 'b') SetRadians(m_db, text);
-      else if (c1 == 'x') SetRadians(m_dx, text);
-      else if (c1 == 'y') SetRadians(m_dy, text);
-      else if (c1 == 'z') SetRadians(m_dz, text);
-      break;
     case 'f':
-      if (c1 == 'a') SetRadians(m_fa, text);
-      else if (c1 == 'b') SetRadians(m_fb, text);
-      else if (c1 == 'x') SetRadians(m_fx, text);
-      else if (c1 == 'y') SetRadians(m_fy, text);
-      else if (c1 == 'z') SetRadians(m_fz, text);
-      else if (c1 == 's') {
+      if (const ViewAngle* angle = FindViewAngle(c1)) {
+        SetRadians(this->*(c0 == 'd' ? angle->speed : angle->phase), text);
+      } else if (c0 == 'f' && c1 == 's') {
         const double v = ReadNumber(Tail(text, 2));
         if (std::isfinite(v)) m_zoom[0] = v;
       }

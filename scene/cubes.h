@@ -8,10 +8,24 @@
 #include "platform/gdi.h"
 #include "platform/win.h"
 
+// What a lattice place shows (CubeCell::on). 1 is never used.
+enum CellState : std::int16_t {
+  kEmpty = 0,  // nothing drawn
+  kWire = 2,   // the outline only; in a game a free place
+  kSolid = 3,  // filled and outlined; in a game a taken place
+};
+
+// Which pass draws a lattice place (CubeCell::layer); the value is the pass number.
+enum CellLayer : std::int16_t {
+  kFirstPass = 0,  // drawn by the first pass
+  kMarked = 1,     // in the marked slice: drawn by the second pass, shifted by the pull
+  kHidden = 2,     // drawn by no pass
+};
+
 // One lattice place.
 struct CubeCell {
-  std::int16_t on;     // 0 empty, 2 wire frame (in a game: free), 3 solid (in a game: taken)
-  std::int16_t layer;  // 0 first pass, 1 marked (second pass, shifted), 2 hidden
+  std::int16_t on;     // a CellState
+  std::int16_t layer;  // a CellLayer
   COLORREF color;      // fill colour of a solid cube
 };
 
@@ -79,8 +93,31 @@ class CCubes {
   CCubes(const CCubes&) = delete;
   CCubes& operator=(const CCubes&) = delete;
 
+  // How much an input event changed (m_dirty, OnChange's level).
+  enum ChangeLevel {
+    kNoChange = 0,
+    kStateChanged = 1,  // the lattice, marks, game or typed line
+    kViewChanged = 2,   // the view moved (a drag) or a drag ended
+  };
+
+  // The pointer state (m_drag): a drag in progress, or a press waiting for the next frame to
+  // tell what lies under it.
+  enum DragState {
+    kDragNone = 0,
+    kDragTurn = 1,     // the left button turns the view
+    kDragSlice = 2,    // the right button pulls the marked slice
+    kPressLeft = 3,    // a left press waits for its pick
+    kPressRight = 4,   // a right press waits for its pick
+  };
+
+  // Whether the scene draws (m_surface): Create makes it active, Clear detaches it.
+  enum SurfaceState {
+    kSurfaceActive = -1,
+    kSurfaceDetached = 0,
+  };
+
   // The one overridable hook: called once at the end of every input event with the redraw
-  // level decided (0 none, 1 state changed, 2 view changed) and the message handled.
+  // level decided (a ChangeLevel) and the message handled.
   virtual int OnChange(int level, unsigned message);
 
   // State and defaults.
@@ -130,66 +167,96 @@ class CCubes {
 
   // The cell at place (i, j, k); callers keep each coordinate within 0 .. 5.
   CubeCell& Cell(int i, int j, int k) { return m_cells[i * 36 + j * 6 + k]; }
+  // N brought within the storage's 0 .. 6, for every walk over the places: m_n is public, and
+  // a stray value must never reach outside the cells.
+  int StoredN() const { return m_n < 0 ? 0 : (m_n > 6 ? 6 : m_n); }
+  // The active slot, 0 or 1, whatever m_slot holds: it indexes the two-entry tables m_zoom
+  // and m_relSize, and the colour pairs of m_bg and m_fg.
+  int ActiveSlot() const { return m_slot == 1 ? 1 : 0; }
 
-  CColorWindow m_palette;
-  char m_scratch[16];
-  char m_result[16];
-  int m_dirty;
-  int m_n;
-  int m_last;
-  int m_pickDims;
-  int m_still;
-  int m_corners;
-  double m_zoom[2];
-  double m_scale;
-  int m_relSize[2];
-  double m_cubeRatio;
-  double m_da;
-  double m_fa;
-  double m_db;
-  double m_fb;
-  double m_dx;
-  double m_fx;
-  double m_dy;
-  double m_fy;
-  double m_dz;
-  double m_fz;
-  double m_dragGain;
+  // The fields below are public: the shell, the tests and the benchmarks read and write them
+  // directly, and their order and types are fixed. They keep the order they always had, so the
+  // roles interleave; each line names its role in brackets:
+  //   [lattice]  the cells, N and the commands' settings;
+  //   [view]     the animation, the still view and the colours;
+  //   [cache]    the projection of the current frame, remade by every RenderFrame;
+  //   [surface]  the target window, back buffer and drawing area;
+  //   [pointer]  presses and drags;  [typed] the line being typed;  [game] the k-in-a-row game;
+  //   [toolbar]  owned by the frame's toolbar handlers: the scene only reads them.
+  // The angles come in pairs, m_dX a speed (radians added per moving frame) and m_fX its phase
+  // (radians, brought into [0, 2 pi) every frame): a turns the (i, j) plane, b turns it about
+  // the screen's vertical, x and y drift the lattice across the area, z pulses its size.
+  CColorWindow m_palette;  // building it builds g_palette; holds nothing itself
+  char m_scratch[16];      // [game] where GameStep formats a result before copying it over
+  char m_result[16];       // [game] the result text, "White wins", "Draw"; empty before one
+  int m_dirty;             // the ChangeLevel of the last input event; frames set it back to 0
+  int m_n;                 // [lattice] N, places per edge, 1 .. 6 (2 .. 6 in a game): "ns"
+  int m_last;              // [lattice] N - 1, the "whole axis" end of a box; UpdateScale
+  int m_pickDims;          // [pointer] what a right press marks: 1 the cube, 2 its row along
+                           // the picked face's axis, 3 the plane across it, 4 all; else none
+  int m_still;             // [view] 1 still view ("tm"), presses act; 0 moving
+  int m_corners;           // [lattice] corner marker bits: 1 red (+i), 2 green (+j), 4 blue
+                           // (+k), 8 black (origin), 16 white (far corner); in a game 8 or 16
+                           // alone, the side to move (16 White); "nc", "tc", GameStep
+  double m_zoom[2];        // [view] per slot: zoom of the scale; "fs" sets [0], the frame [slot]
+  double m_scale;          // [view] pixels per lattice step: height * zoom / (3 N); UpdateScale
+  int m_relSize[2];        // [view] per slot: the cube edge is (m_relSize + 1) / 10 of a step,
+                           // 0 .. 9; "nf" and the toolbar set [0]
+  double m_cubeRatio;      // [view] that fraction for the active slot; UpdateScale
+  double m_da;             // [view] speed of a ("da" in degrees)
+  double m_fa;             // [view] phase of a ("fa"; the drag turns it)
+  double m_db;             // [view] speed of b
+  double m_fb;             // [view] phase of b (the drag turns it)
+  double m_dx;             // [view] speed of the horizontal drift
+  double m_fx;             // [view] phase of the horizontal drift: 0.4 sin(fx) of the width
+  double m_dy;             // [view] speed of the vertical drift
+  double m_fy;             // [view] phase of the vertical drift: 0.4 sin(fy) of the height
+  double m_dz;             // [view] speed of the pulse
+  double m_fz;             // [view] phase of the pulse: the scale is divided by 2 - sin(fz)
+  double m_dragGain;       // [pointer] radians a turning drag turns per pixel, 0.003
+  // [view] Background and line colours, indexed slot * 2 + (blink phase): per slot the first
+  // entry is the colour of a normal frame (commands "cb" and "cf", the toolbar) and the second
+  // the one of the other flash phase (the winner's colour while a decided game flashes, else
+  // a copy of the first). See BlinkPhase.
   COLORREF m_bg[4];
   COLORREF m_fg[4];
-  CubeCell m_cells[216];
-  double m_stepY[3];
+  CubeCell m_cells[216];  // [lattice] place (i, j, k) at i * 36 + j * 6 + k; see Cell
+  double m_stepY[3];      // [cache] screen displacement of one step along i, j, k
   double m_stepX[3];
-  double m_edgeY[3];
+  double m_edgeY[3];      // [cache] the same times m_cubeRatio: one cube edge
   double m_edgeX[3];
-  HINSTANCE m_hinstance;
-  HWND m_hwnd;
-  HBITMAP m_bitmap;
-  HDC m_hdcWindow;
-  HDC m_hdcMem;
-  DoublePoint m_face[3][5];
-  DoublePoint m_outline[11];
-  POINT m_facePts[15];
-  int m_x;
+  HINSTANCE m_hinstance;  // [surface] the window class's instance: always null
+  HWND m_hwnd;            // [surface] the window frames are copied to; null before Create
+  HBITMAP m_bitmap;       // [surface] the back buffer, m_width x m_height; Create, Resize
+  HDC m_hdcWindow;        // [surface] the window's and the back buffer's contexts while a
+  HDC m_hdcMem;           // frame draws; null between frames and when nothing is drawn
+  DoublePoint m_face[3][5];  // [cache] corners of the three visible faces about a place's
+                             // screen point, each closed (point 4 = point 0); picking walks them
+  DoublePoint m_outline[11];  // [cache] the silhouette closed (0 .. 6), then the near corner's
+                              // three edges, about a place's screen point
+  POINT m_facePts[15];    // [cache] m_face in pixels at the place drawn last, for picking
+  int m_x;                // [surface] where the own popup stands on the screen (Create's x, y)
   int m_y;
-  int m_width;
+  int m_width;            // [surface] drawing size in pixels; Create, Resize
   int m_height;
-  int m_drag;
-  POINT m_cur;
-  POINT m_anchor;
-  POINT m_sliceOffset;
-  int m_threeD;
-  int m_gameOn;
-  int m_surface;
-  int m_blink;
-  int m_loseToWin;
-  int m_left;
-  int m_top;
-  int m_lineAdjust;
-  char m_input[16];
-  int m_inputLen;
-  int m_slot;
-  int m_netOpen;
+  int m_drag;             // [pointer] a DragState; HandleInput and the pick outcome
+  POINT m_cur;            // [pointer] the pointer's last point during a drag
+  POINT m_anchor;         // [pointer] the press point; a turning drag moves it to m_cur
+  POINT m_sliceOffset;    // [pointer] how far the marked slice is pulled, in pixels
+  int m_threeD;           // [toolbar] 1: the still view keeps its angles; 0: it looks along k
+  int m_gameOn;           // [game] 1 in game mode ("ng"): presses on cubes are moves
+  int m_surface;          // [surface] a SurfaceState: Create activates, Clear detaches
+  int m_blink;            // [game] frames of the winner's flash still to come (100 at a win)
+  int m_loseToWin;        // [toolbar] 1: a line loses instead of winning
+  int m_left;             // [surface] top left of the drawing area inside the back buffer
+  int m_top;              // (Create sets 0, 0); unlike m_x, m_y it moves the picture
+  int m_lineAdjust;       // [toolbar] the winning length is N - m_lineAdjust, 2 .. 7
+  char m_input[16];       // [typed] the line being typed, terminated; Enter runs it
+  int m_inputLen;         // [typed] its length, 0 .. 14
+  int m_slot;             // [view] the active slot: 0, or 1 for a second set of view settings
+                          // that nothing here selects; read it through ActiveSlot
+  int m_netOpen;          // [game] 1 while a network game is open, which nothing here opens;
+                          // only then do the player buttons show
 
   // The popup window Create made for itself (null when it was handed a window); the scene's
   // destruction destroys it.
@@ -250,7 +317,12 @@ class CCubes {
     int hitPlace[3];    // that cell, (-1, -1, -1) while there is none
   };
   // The steps of RenderFrame after its entry test.
-  void ProjectView(FrameState& frame);  // animation, drag, wrap, facing, projection, origin
+  void ProjectView(FrameState& frame);  // the five steps below, then no hit yet
+  double AdvanceView();  // animation, drag and wrap of the angles; this frame's scale
+  void FaceViewer(FrameState& frame) const;       // which sides face the viewer
+  void ProjectSteps(double scale);                // m_stepX/Y and m_edgeX/Y
+  void ProjectCorners(const FrameState& frame);   // m_face and m_outline
+  void PlaceOrigin(FrameState& frame) const;      // the screen point of place (0, 0, 0)
   void DrawFrame(FrameState& frame);    // surface, background, blink, passes, pick outcome
   void PickTest(FrameState& frame, int i, int j, int k);  // after a cell is placed
   void PickOutcome(const FrameState& frame);              // after the passes

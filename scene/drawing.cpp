@@ -28,7 +28,7 @@ bool CornerMarkerAt(int i, int j, int k, int n, int corners, COLORREF* color) {
 RECT CCubes::LatticeBox(const FrameState& frame) const {
   RECT area;
   SetRect(&area, m_left, m_top, m_left + (m_width > 0 ? m_width : 0), m_top + (m_height > 0 ? m_height : 0));
-  const int n = m_n < 0 ? 0 : (m_n > 6 ? 6 : m_n);
+  const int n = StoredN();
   // Places drawn run over 0 .. N - 1, and over the ring -1 .. N where markers stand.
   const double lo = m_corners != 0 ? -1.0 : 0.0;
   const double hi = m_corners != 0 ? n : n - 1.0;
@@ -100,7 +100,7 @@ void CCubes::DrawFrame(FrameState& frame) {
 
   // The background takes the blink phase before the countdown, the lines after it, so while
   // a decided game flashes they swap entries every frame.
-  const int slot = m_slot == 1 ? 1 : 0;
+  const int slot = ActiveSlot();
   const COLORREF background = m_bg[slot * 2 + BlinkPhase()];
   // Outside the last frame's lattice box the back buffer holds that frame's background: with
   // the same background only the union of the last and the present box needs clearing and
@@ -131,7 +131,7 @@ void CCubes::DrawFrame(FrameState& frame) {
   // The face corners are what picking reads. Only while a press waits are they needed at
   // every place; otherwise the last place's are made once after the passes, which leaves
   // the same values behind.
-  const bool picking = m_drag > 2;
+  const bool picking = m_drag >= kPressLeft;
   bool placed = false;
   double lastX = 0.0, lastY = 0.0;
   auto place = [&](int i, int j, int k, COLORREF color, int on) {
@@ -145,11 +145,11 @@ void CCubes::DrawFrame(FrameState& frame) {
       lastY = y;
     }
     DrawCube(x, y, color, on);
-    if (on == 3 && m_winLength > 0 && OnWinningLine(i, j, k)) DrawWinningCore(x, y);
+    if (on == kSolid && m_winLength > 0 && OnWinningLine(i, j, k)) DrawWinningCore(x, y);
   };
 
   // The storage holds six places per edge; N outside 0 .. 6 never reaches the cells.
-  const int n = m_n < 0 ? 0 : (m_n > 6 ? 6 : m_n);
+  const int n = StoredN();
   const int lastPass = m_still != 0 ? 1 : 0;
   for (int pass = 0; pass <= lastPass; ++pass) {
     // j slowest, i fastest; along each axis the places farther from the viewer come first,
@@ -164,14 +164,14 @@ void CCubes::DrawFrame(FrameState& frame) {
           if (inside) {
             const CubeCell& cell = Cell(i, j, k);
             if (cell.layer != pass) continue;
-            if (hinting && i * 36 + j * 6 + k == m_hintPlace && cell.on == 2)
-              place(i, j, k, m_hintColor, 3);
+            if (hinting && i * 36 + j * 6 + k == m_hintPlace && cell.on == kWire)
+              place(i, j, k, m_hintColor, kSolid);
             else
               place(i, j, k, cell.color, cell.on);
             PickTest(frame, i, j, k);
           } else if (pass == 0 && m_corners != 0) {
             COLORREF color;
-            if (CornerMarkerAt(i, j, k, n, m_corners, &color)) place(i, j, k, color, 3);
+            if (CornerMarkerAt(i, j, k, n, m_corners, &color)) place(i, j, k, color, kSolid);
           }
         }
       }
@@ -199,7 +199,7 @@ void CCubes::DrawPlace(int i, int j, int k, double ox, double oy, COLORREF color
   // Corners of the visible faces, left for picking whether or not anything is drawn.
   PlaceFaces(x, y);
   DrawCube(x, y, color, on);
-  if (on == 3 && m_winLength > 0 && OnWinningLine(i, j, k)) DrawWinningCore(x, y);
+  if (on == kSolid && m_winLength > 0 && OnWinningLine(i, j, k)) DrawWinningCore(x, y);
 }
 
 void CCubes::PlaceFaces(double x, double y) {
@@ -209,14 +209,14 @@ void CCubes::PlaceFaces(double x, double y) {
 }
 
 void CCubes::DrawCube(double x, double y, COLORREF color, int on) {
-  if (on != 2 && on != 3) return;
+  if (on != kWire && on != kSolid) return;
   POINT outline[11];
   for (int p = 0; p < 11; ++p)
     outline[p] = POINT{TruncToInt(x + m_outline[p].x), TruncToInt(y + m_outline[p].y)};
-  const int slot = m_slot == 1 ? 1 : 0;
+  const int slot = ActiveSlot();
   const COLORREF line = m_fg[slot * 2 + BlinkPhase()];
   // The first seven outline points are the closed silhouette.
-  if (on == 3) FillPolygon(color, outline, 7);
+  if (on == kSolid) FillPolygon(color, outline, 7);
   DrawPolyline(line, outline, 11);
 }
 
@@ -236,7 +236,7 @@ void CCubes::DrawWinningCore(double x, double y) {
   for (int p = 0; p < 7; ++p)
     core[p] = POINT{TruncToInt(cx + (outline[p].x - cx) * 0.45),
                     TruncToInt(cy + (outline[p].y - cy) * 0.45)};
-  const int slot = m_slot == 1 ? 1 : 0;
+  const int slot = ActiveSlot();
   // No outline covers the core: it keeps the black border a polygon has by default, which
   // the frame's passes otherwise leave out.
   if (m_hdcMem != nullptr) SelectPenColor(m_hdcMem, 0x000000);

@@ -50,7 +50,7 @@ bool FindLine(const CubeCell* cells, int n, int len, int* lineStart, int* lineDi
       for (int c = 0; c < n; ++c) {
         const int startIndex = a * 36 + b * 6 + c;
         const CubeCell& start = cells[startIndex];
-        if (start.on != 3) continue;
+        if (start.on != kSolid) continue;
         // A direction is open at a start place when its line of len places stays inside the
         // lattice: on every axis it steps +1 the start is at most n - len, on every axis it
         // steps -1 at least len - 1. The six per-axis conditions are worked out once per
@@ -70,7 +70,7 @@ bool FindLine(const CubeCell* cells, int n, int len, int* lineStart, int* lineDi
           for (; s < len; ++s) {
             place += kSteps[d].offset;
             const CubeCell& next = cells[place];
-            if (next.on != 3 || next.color != start.color) break;
+            if (next.on != kSolid || next.color != start.color) break;
           }
           if (s == len) {
             *lineStart = startIndex;
@@ -109,10 +109,10 @@ int CCubes::GameStep(int mode, int i, int j, int k) {
   }
   if (mode != 1 || g_gameOver == 1 || i < 0) return 0;
 
-  const int n = (m_n > 6) ? 6 : m_n;
+  const int n = StoredN();
   if (!Inside(i, j, k, n)) return 0;
   CubeCell& placed = Cell(i, j, k);
-  if (placed.on != 2) return 0;
+  if (placed.on != kWire) return 0;
 
   // The history stays in step with the board: a full list (impossible with 216 places, but
   // the fields are public) is simply forgotten.
@@ -124,7 +124,7 @@ int CCubes::GameStep(int mode, int i, int j, int k) {
   m_hintPlace = -1;
   m_hintBlink = 0;
   const int mover = (m_corners & 16) ? 1 : 0;
-  placed.on = 3;
+  placed.on = kSolid;
   placed.color = kPlayerColor[mover];
   ClearMarks();
 
@@ -142,7 +142,7 @@ int CCubes::GameStep(int mode, int i, int j, int k) {
     for (int a = 0; a < n; ++a)
       for (int b = 0; b < n; ++b)
         for (int c = 0; c < n; ++c)
-          if (Cell(a, b, c).on == 2) {
+          if (Cell(a, b, c).on == kWire) {
             m_corners = (m_corners & 16) ? 8 : 16;
             return 0;
           }
@@ -159,7 +159,7 @@ int CCubes::GameStep(int mode, int i, int j, int k) {
   const COLORREF lineColor = m_cells[lineStart].color;
   auto same = [&](int t) {
     const int a = si + t * d[0], b = sj + t * d[1], c = sk + t * d[2];
-    return Inside(a, b, c, n) && Cell(a, b, c).on == 3 && Cell(a, b, c).color == lineColor;
+    return Inside(a, b, c, n) && Cell(a, b, c).on == kSolid && Cell(a, b, c).color == lineColor;
   };
   int first = 0;
   while (same(first - 1)) --first;
@@ -187,13 +187,13 @@ int CCubes::UndoMove() {
   }
   // Every recorded move must still stand on the board in its mover's colour; anything else
   // means a command reset the cells, and the list no longer describes this board.
-  const int n = (m_n > 6) ? 6 : m_n;
+  const int n = StoredN();
   for (int t = 0; t < m_moveCount; ++t) {
     const GameMove& m = m_moves[t];
     const int place = m.place;
     const bool inside = place >= 0 && place < 216 && Inside(place / 36, place / 6 % 6, place % 6, n);
     const COLORREF mover = kPlayerColor[(m.cornersBefore & 16) ? 1 : 0];
-    if (!inside || m_cells[place].on != 3 || m_cells[place].color != mover) {
+    if (!inside || m_cells[place].on != kSolid || m_cells[place].color != mover) {
       m_moveCount = m_redoCount = 0;
       return 0;
     }
@@ -202,7 +202,7 @@ int CCubes::UndoMove() {
   m_hintPlace = -1;
   m_hintBlink = 0;
   CubeCell& cell = m_cells[last.place];
-  cell.on = 2;
+  cell.on = kWire;
   cell.color = last.colorBefore;
   m_corners = last.cornersBefore;
   if (g_gameOver == 1) {

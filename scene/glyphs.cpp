@@ -49,14 +49,14 @@ void CCubes::DrawGlyph(unsigned char byte) {
   const int g = GlyphIndex(byte);
   const char(&rows)[6][73] = g_glyphFont[g / 12];
   const int column = (g % 12) * 6;
-  const int n = (m_n < 0) ? 0 : (m_n > 6 ? 6 : m_n);
+  const int n = StoredN();
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j) {
       const bool filled = rows[j][column + i] != ' ';
       for (int k = 0; k < n; ++k) {
         CubeCell& cell = Cell(i, j, k);
-        cell.on = filled ? 3 : 0;
-        cell.layer = filled ? 0 : 2;
+        cell.on = filled ? kSolid : kEmpty;
+        cell.layer = filled ? kFirstPass : kHidden;
       }
     }
 }

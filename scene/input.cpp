@@ -28,7 +28,7 @@ int Difference(int a, int b) {
 
 int CCubes::HandleInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   (void)window;
-  int level = 0;
+  int level = kNoChange;
   const int x = static_cast<int>(LOWORD(lParam));
   const int y = static_cast<int>(HIWORD(lParam));
 
@@ -36,17 +36,26 @@ int CCubes::HandleInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
   // away keeps its marks and its offset.
   auto endDrag = [this]() {
     if (m_sliceOffset.x == 0 && m_sliceOffset.y == 0) ClearMarks();
-    m_drag = 0;
+    m_drag = kDragNone;
   };
   auto clearInput = [this]() {
     m_inputLen = 0;
     m_input[0] = '\0';
   };
+  // Enter, as a key or as a carriage return, runs the typed line as one command and empties
+  // it. The view hands over no carriage return after the key, so the key itself asks for the
+  // redraw that shows the command's result at once.
+  auto runLine = [&]() {
+    m_input[sizeof m_input - 1] = '\0';  // the line is read up to its end, never past it
+    DoCommand(m_input);
+    clearInput();
+    level = kStateChanged;
+  };
 
   switch (message) {
     case WM_DESTROY:
       ClearMarks();
-      level = 1;
+      level = kStateChanged;
       break;
 
     case WM_KEYDOWN:
@@ -59,14 +68,12 @@ int CCubes::HandleInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
           m_input[m_inputLen] = '\0';
           break;
         case VK_RETURN:
-          m_input[sizeof m_input - 1] = '\0';  // the line is read up to its end, never past it
+          // A line the language does not know is kept for the status line (terminated first,
+          // as runLine does).
+          m_input[sizeof m_input - 1] = '\0';
           if (m_input[0] != '\0' && !KnownCommand(m_input))
             std::memcpy(m_unknownTyped, m_input, sizeof m_unknownTyped);
-          DoCommand(m_input);
-          clearInput();
-          // The view hands over no carriage return after the key, so the key itself asks for
-          // the redraw that shows the command's result at once.
-          level = 1;
+          runLine();
           break;
         case VK_HOME:
           if (m_gameOn == 1) GameStep(0, 0, 0, 0);
@@ -86,32 +93,27 @@ int CCubes::HandleInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
       }
       // In a game nothing may be typed: every character empties the line again.
       if (m_gameOn != 0) clearInput();
-      if (wParam == 13) {
-        m_input[sizeof m_input - 1] = '\0';
-        DoCommand(m_input);
-        clearInput();
-        level = 1;
-      }
+      if (wParam == 13) runLine();
       break;
     }
 
     case WM_MOUSEMOVE:
-      if (m_drag == 1) {
+      if (m_drag == kDragTurn) {
         if (wParam == MK_LBUTTON) {
           m_cur = POINT{x, y};
-          level = m_still != 0 ? 2 : 0;
+          level = m_still != 0 ? kViewChanged : kNoChange;
         } else {
           endDrag();
-          level = 2;
+          level = kViewChanged;
         }
-      } else if (m_drag == 2) {
+      } else if (m_drag == kDragSlice) {
         if (wParam == MK_RBUTTON) {
           m_cur = POINT{x, y};
           m_sliceOffset = POINT{Difference(x, m_anchor.x), Difference(y, m_anchor.y)};
-          level = m_still != 0 ? 2 : 0;
+          level = m_still != 0 ? kViewChanged : kNoChange;
         } else {
           endDrag();
-          level = 2;
+          level = kViewChanged;
         }
       }
       break;
@@ -119,31 +121,31 @@ int CCubes::HandleInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
       // Presses only act in a still view; there they wait for the next frame's pick.
-      m_drag = 0;
+      m_drag = kDragNone;
       if (m_still != 0) {
-        m_drag = message == WM_LBUTTONDOWN ? 3 : 4;
+        m_drag = message == WM_LBUTTONDOWN ? kPressLeft : kPressRight;
         m_anchor = POINT{x, y};
         m_cur = POINT{x, y};
-        level = 1;
+        level = kStateChanged;
       }
       break;
 
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
       endDrag();
-      level = 2;
+      level = kViewChanged;
       break;
 
     case WM_LBUTTONDBLCLK:
       ClearMarks();
-      level = 1;
+      level = kStateChanged;
       break;
 
     default:
       break;
   }
 
-  if (level != 0) m_dirty = level;
+  if (level != kNoChange) m_dirty = level;
   OnChange(level, message);
   return 1;
 }

@@ -36,7 +36,7 @@ int CCubes::PickFace(int x, int y) {
 
 void CCubes::PickTest(FrameState& frame, int i, int j, int k) {
   // Only while a press waits. Cells come back to front, so the last hit is the front-most.
-  if (m_drag <= 2) return;
+  if (m_drag < kPressLeft) return;
   const int f = PickFace(m_anchor.x, m_anchor.y);
   if (f < 0) return;
   frame.hitFace = f;
@@ -49,15 +49,15 @@ void CCubes::PickOutcome(const FrameState& frame) {
   const bool hit = frame.hitFace >= 0;
   // A left press on the background turns the view from the press point; on a cube it is a
   // move in a game and nothing otherwise.
-  if (m_drag == 3) {
+  if (m_drag == kPressLeft) {
     if (!hit)
-      m_drag = 1;
+      m_drag = kDragTurn;
     else if (m_gameOn == 1 && m_pickMoves != 0)
       GameStep(1, frame.hitPlace[0], frame.hitPlace[1], frame.hitPlace[2]);
   }
   // A right press on a cube marks its slice and starts pulling it.
-  if (m_drag == 4 && hit) {
-    m_drag = 2;
+  if (m_drag == kPressRight && hit) {
+    m_drag = kDragSlice;
     MarkSlice(frame.hitFace, frame.hitPlace[0], frame.hitPlace[1], frame.hitPlace[2]);
   }
 }

@@ -41,19 +41,29 @@ double WrapAngle(double value) {
 }
 
 void CCubes::RenderFrame(int force) {
-  if (force == 0 && m_dirty == 0) return;
-  m_dirty = 0;
+  if (force == 0 && m_dirty == kNoChange) return;
+  m_dirty = kNoChange;
   FrameState frame;
   ProjectView(frame);
   DrawFrame(frame);
 }
 
 void CCubes::ProjectView(FrameState& frame) {
+  frame.frameScale = AdvanceView();
+  FaceViewer(frame);
+  ProjectSteps(frame.frameScale);
+  ProjectCorners(frame);
+  PlaceOrigin(frame);
+  // No hit yet; the drawing passes look for one.
+  frame.hitFace = -1;
+  frame.hitPlace[0] = frame.hitPlace[1] = frame.hitPlace[2] = -1;
+}
+
+double CCubes::AdvanceView() {
   // Animation: the moving view turns, drifts and pulses; the still view holds, and without the
   // 3-D option it looks straight along k.
-  const bool still = m_still != 0;
   double s;
-  if (!still) {
+  if (m_still == 0) {
     m_fa += m_da;
     m_fb += m_db;
     m_fx += m_dx;
@@ -67,11 +77,10 @@ void CCubes::ProjectView(FrameState& frame) {
     }
     s = m_scale;
   }
-  frame.frameScale = s;
 
   // A pending rotation drag: vertical motion turns a (weighted by sin b), motion to the right
   // decreases b. The anchor follows, so each pixel of motion turns once.
-  if (m_drag == 1) {
+  if (m_drag == kDragTurn) {
     // Differences taken in double: whatever the fields hold, they cannot overflow.
     const double dx = static_cast<double>(m_cur.x) - m_anchor.x;
     const double dy = static_cast<double>(m_cur.y) - m_anchor.y;
@@ -85,7 +94,10 @@ void CCubes::ProjectView(FrameState& frame) {
   m_fx = WrapAngle(m_fx);
   m_fy = WrapAngle(m_fy);
   m_fz = WrapAngle(m_fz);
+  return s;
+}
 
+void CCubes::FaceViewer(FrameState& frame) const {
   const double kHalfPi = 0.5 * g_pi;       // 1.570796327
   const double kThreeHalfPi = 1.5 * g_pi;  // 4.712388981
   const double a = m_fa;
@@ -96,9 +108,13 @@ void CCubes::ProjectView(FrameState& frame) {
   frame.kPlusFacing = b <= kHalfPi || b > kThreeHalfPi;
   frame.faceCase = (frame.iPlusFacing ? 1 : 0) + (frame.jMinusFacing ? 2 : 0) +
                    (frame.kPlusFacing ? 4 : 0);
+}
 
+void CCubes::ProjectSteps(double s) {
   // The (i, j) plane turned by a, then turned by b about the screen's vertical, seen without
   // perspective; k never has a vertical component.
+  const double a = m_fa;
+  const double b = m_fb;
   const double sa = std::sin(a), ca = std::cos(a), sb = std::sin(b), cb = std::cos(b);
   m_stepX[0] = s * ca * cb;
   m_stepX[1] = -s * sa * cb;
@@ -110,7 +126,9 @@ void CCubes::ProjectView(FrameState& frame) {
     m_edgeX[n] = m_stepX[n] * m_cubeRatio;
     m_edgeY[n] = m_stepY[n] * m_cubeRatio;
   }
+}
 
+void CCubes::ProjectCorners(const FrameState& frame) {
   // Corner displacements from the place's screen point.
   auto corner = [this](int ia, int ib, int ic) {
     DoublePoint p{0.0, 0.0};
@@ -145,15 +163,14 @@ void CCubes::ProjectView(FrameState& frame) {
   const int order[11] = {0, 1, 2, 3, 4, 5, 0, -1, 4, -1, 2};
   for (int n = 0; n < 11; ++n)
     m_outline[n] = order[n] < 0 ? nearCorner : corner(h[order[n]].a, h[order[n]].b, h[order[n]].c);
+}
 
+void CCubes::PlaceOrigin(FrameState& frame) const {
   // The lattice's middle at the middle of the area, drifting while moving.
-  const int nCells = m_n < 0 ? 0 : (m_n > 6 ? 6 : m_n);
-  const double drift = still ? 0.0 : 1.0;
+  const int nCells = StoredN();
+  const double drift = m_still != 0 ? 0.0 : 1.0;
   frame.originX = (0.5 + 0.4 * drift * std::sin(m_fx)) * m_width -
                   0.5 * nCells * (m_stepX[0] + m_stepX[1] + m_stepX[2]) + m_left;
   frame.originY = (0.5 + 0.4 * drift * std::sin(m_fy)) * m_height -
                   0.5 * nCells * (m_stepY[0] + m_stepY[1]) + m_top;
-  // No hit yet; the drawing passes look for one.
-  frame.hitFace = -1;
-  frame.hitPlace[0] = frame.hitPlace[1] = frame.hitPlace[2] = -1;
 }

@@ -33,9 +33,10 @@ CCubes::CCubes() {
   for (DoublePoint& p : m_outline) p = DoublePoint{0.0, 0.0};
   for (POINT& p : m_facePts) p = POINT{0, 0};
   m_x = m_y = m_width = m_height = 0;
-  m_drag = 0;
+  m_drag = kDragNone;
   m_cur = m_anchor = m_sliceOffset = POINT{0, 0};
-  m_threeD = m_gameOn = m_surface = m_blink = m_loseToWin = 0;
+  m_threeD = m_gameOn = m_blink = m_loseToWin = 0;
+  m_surface = kSurfaceDetached;
   m_left = m_top = m_lineAdjust = 0;
   std::memset(m_input, 0, sizeof m_input);
   m_inputLen = m_slot = m_netOpen = 0;
@@ -56,7 +57,7 @@ void CCubes::Reset() {
   for (auto& face : m_face)
     for (DoublePoint& p : face) p = DoublePoint{0.0, 0.0};
   for (POINT& p : m_facePts) p = POINT{0, 0};
-  m_drag = 0;
+  m_drag = kDragNone;
   m_cur = POINT{0, 0};
   m_anchor = POINT{0, 0};
   m_n = 6;
@@ -90,10 +91,10 @@ void CCubes::Reset() {
 void CCubes::UpdateScale() {
   // N is kept within 1 .. 6 by every operation that sets it; guard the division regardless.
   const int n = (m_n >= 1 && m_n <= 6) ? m_n : 6;
-  const int slot = (m_slot == 1) ? 1 : 0;
+  const int slot = ActiveSlot();
   m_last = m_n - 1;
   m_cubeRatio = (static_cast<double>(m_relSize[slot]) + 1.0) * 0.1;
   m_scale = m_height * m_zoom[slot] / (n * 3.0);
 }
 
-void CCubes::Clear() { m_surface = 0; }
+void CCubes::Clear() { m_surface = kSurfaceDetached; }

@@ -1,20 +1,14 @@
 // Marking a row, plane or the whole lattice through a picked cube, and clearing the marks.
 #include "scene/cubes.h"
 
-namespace {
-
-int ClampToStorage(int v) { return v < 0 ? 0 : (v > 6 ? 6 : v); }
-
-}  // namespace
-
 // Only places below N are cleared: marks left beyond a lowered N stay, as their cells do.
 void CCubes::ClearMarks() {
-  const int n = ClampToStorage(m_n);
+  const int n = StoredN();
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j)
       for (int k = 0; k < n; ++k) {
         CubeCell& cell = Cell(i, j, k);
-        if (cell.layer == 1) cell.layer = 0;
+        if (cell.layer == kMarked) cell.layer = kFirstPass;
       }
   m_sliceOffset = POINT{0, 0};
 }
@@ -51,6 +45,6 @@ void CCubes::MarkSlice(int face, int i, int j, int k) {
     for (int y = lo[1]; y <= hi[1]; ++y)
       for (int z = lo[2]; z <= hi[2]; ++z) {
         CubeCell& cell = Cell(x, y, z);
-        if (cell.layer == 0) cell.layer = 1;
+        if (cell.layer == kFirstPass) cell.layer = kMarked;
       }
 }

@@ -67,7 +67,7 @@ int CCubes::Create(int x, int y, int width, int height, HWND window) {
   m_x = x;
   m_y = y;
   m_width = width;
-  m_surface = -1;
+  m_surface = kSurfaceActive;
   // An earlier registration failed: no target and no bitmap, so frames draw nothing.
   if (g_cubesClassState == -1) return 0;
   m_hinstance = nullptr;
@@ -119,7 +119,7 @@ int CCubes::Create(int x, int y, int width, int height, HWND window) {
 
 int CCubes::Resize(int width, int height) {
   // Only an attached scene with a target has a back buffer to remake.
-  if (m_surface != -1 || m_hwnd == nullptr) return 0;
+  if (m_surface != kSurfaceActive || m_hwnd == nullptr) return 0;
   if (m_bitmap) {
     // Freed before the new one is made, so a resize never holds both.
     DeleteObject(m_bitmap);
@@ -153,7 +153,7 @@ void CCubes::BeginSurfaceFrame() {
   m_hdcWindow = nullptr;
   m_hdcMem = nullptr;
   // Without an active surface and a back buffer the frame computes but draws nothing.
-  if (m_surface != -1 || m_bitmap == nullptr) return;
+  if (m_surface != kSurfaceActive || m_bitmap == nullptr) return;
   m_hdcWindow = GetDC(m_hwnd);
   m_hdcMem = CreateCompatibleDC(m_hdcWindow);
   if (m_hdcMem) SelectObject(m_hdcMem, m_bitmap);

@@ -18,6 +18,12 @@ CCubeView::~CCubeView() {
   if (g_cubeView == this) g_cubeView = nullptr;
 }
 
+QSize CCubeView::PictureSize() const {
+  RECT client = {0, 0, 0, 0};
+  if (hostedWindow() != nullptr) GetClientRect(hostedWindow(), &client);
+  return QSize(client.right, client.bottom);
+}
+
 void CCubeView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (g_inputScene == nullptr || g_cubeView != this || hostedWindow() == nullptr) return;
   g_inputScene->HandleInput(hostedWindow(), message, wParam, lParam);

@@ -1,6 +1,8 @@
 // The view in the middle of the main frame: shows the scene's picture, hands input to the scene.
 #pragma once
 
+#include <QSize>
+
 #include "platform/qt/windowhost.h"
 
 class CCubeView : public CWindowHost {
@@ -9,6 +11,10 @@ class CCubeView : public CWindowHost {
  public:
   explicit CCubeView(QWidget* parent = nullptr);
   ~CCubeView() override;
+
+  // The size the scene draws at: the hosted record's client size, in device pixels and within
+  // the screen (SyncClientSize derives it from the contents rectangle). 0 x 0 without a record.
+  QSize PictureSize() const;
 
  protected:
   // Pointer messages, the five keys and every character go to the input scene once the frame

@@ -15,13 +15,13 @@
 #include "shell/cubeview.h"
 #include "shell/mainframe.h"
 
-BOOL CGameApp::InitInstance() {
+bool CGameApp::InitInstance() {
   auto* frame = new CMainFrame;
   frame->setAttribute(Qt::WA_DeleteOnClose);
   frame->setWindowIcon(QIcon(":/cubilon.xpm"));
   if (!frame->Create("Cubilon")) {
     delete frame;
-    return FALSE;
+    return false;
   }
   m_pMainWnd = frame;
   // The first refresh of Create attached (and so reset) the scene; commands given now stay.
@@ -35,7 +35,7 @@ BOOL CGameApp::InitInstance() {
   frame->show();
   // Activation brings the focus refresh that sets the button states after the scene's reset.
   frame->activateWindow();
-  return TRUE;
+  return true;
 }
 
 bool DisplayAvailable(int argc, char** argv) {

@@ -13,9 +13,9 @@ class CMainFrame;
 class CGameApp {
  public:
   // Builds the main frame titled "Cubilon" with the program's icon, runs the start commands
-  // on the freshly attached scene, shows the frame and gives it the focus. FALSE when the
+  // on the freshly attached scene, shows the frame and gives it the focus. false when the
   // frame cannot be made; no frame is left behind then.
-  BOOL InitInstance();
+  bool InitInstance();
 
   // Command texts (--run) run once each, in order, right after the scene is attached.
   QList<QByteArray> m_startCommands;

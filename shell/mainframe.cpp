@@ -17,7 +17,7 @@
 
 CMainFrame* g_mainFrame = nullptr;
 CCubes* g_inputScene = nullptr;
-void (*g_changePause)(DWORD milliseconds) = Sleep;
+void (*g_changePause)(std::uint32_t milliseconds) = Sleep;
 
 namespace {
 
@@ -29,7 +29,7 @@ const int kMinViewSide = 120;
 }  // namespace
 
 int CFrameCubes::OnChange(int level, unsigned message) {
-  if (m_dirty != 0) {
+  if (m_dirty != kNoChange) {
     if (g_mainFrame != nullptr) g_mainFrame->Refresh(0);
     RenderFrame(1);
     if (g_changePause != nullptr) g_changePause(2);
@@ -41,7 +41,7 @@ int CFrameCubes::OnChange(int level, unsigned message) {
     g_mainFrame->SetPaneText(text);
     g_mainFrame->UpdateComputer();
   }
-  m_dirty = 0;
+  m_dirty = kNoChange;
   return level;
 }
 
@@ -140,8 +140,7 @@ int CMainFrame::OnCreate() {
 }
 
 void CMainFrame::Refresh(int updateToolbar) {
-  // The slot indexes two-entry tables; nothing sets it beyond 0 or 1, but it is public.
-  const int slot = m_cubes.m_slot == 1 ? 1 : 0;
+  const int slot = m_cubes.ActiveSlot();
   if (updateToolbar > 0) SetButtonStates(slot);
   AttachScene();
   m_cubes.m_zoom[slot] = m_absSize * 0.2 + 1.0;
@@ -154,36 +153,34 @@ void CMainFrame::Refresh(int updateToolbar) {
   // After the frame, so a game decided by its pick shows its result at once.
   char text[64];
   FormatStatus(text);
-  if (g_mainFrame != nullptr) g_mainFrame->SetPaneText(text);
+  SetPaneText(text);
   UpdateComputer();
 }
 
 void CMainFrame::AttachScene() {
+  if (m_wndView == nullptr) return;
   if (m_hwndView == nullptr) {
-    if (g_cubeView != nullptr) m_hwndView = g_cubeView->hostedWindow();
+    m_hwndView = m_wndView->hostedWindow();
     if (m_hwndView == nullptr) return;
   }
   if (m_sceneState != 0) {
-    RECT client = {0, 0, 0, 0};
-    GetClientRect(m_hwndView, &client);
-    if (client.right != m_cubes.m_width || client.bottom != m_cubes.m_height)
-      m_cubes.Resize(client.right, client.bottom);
+    const QSize size = m_wndView->PictureSize();
+    if (size.width() != m_cubes.m_width || size.height() != m_cubes.m_height)
+      m_cubes.Resize(size.width(), size.height());
     return;
   }
-  if (m_wndView != nullptr) m_wndView->SyncClientSize();
-  RECT client = {0, 0, 0, 0};
-  GetClientRect(m_hwndView, &client);
-  m_cubes.Create(0, 0, client.right, client.bottom, m_hwndView);
+  m_wndView->SyncClientSize();
+  const QSize size = m_wndView->PictureSize();
+  m_cubes.Create(0, 0, size.width(), size.height(), m_hwndView);
   m_cubes.RenderFrame(1);
   m_sceneState = 1;
 }
 
 void CMainFrame::OnViewResized() {
-  if (m_sceneState == 0 || m_hwndView == nullptr) return;
+  if (m_sceneState == 0 || m_hwndView == nullptr || m_wndView == nullptr) return;
   // Also at an unchanged size: the view's picture was erased and must be copied whole.
-  RECT client = {0, 0, 0, 0};
-  GetClientRect(m_hwndView, &client);
-  m_cubes.Resize(client.right, client.bottom);
+  const QSize size = m_wndView->PictureSize();
+  m_cubes.Resize(size.width(), size.height());
   Refresh(0);
   // The pictures of the old size went back to the allocator, Qt's as well as ours; buffers
   // of a few megabytes come from the heap, which keeps them unless told to give back what is

@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include <QElapsedTimer>
+#include <cstdint>
 #include <vector>
 
 #include "scene/cubes.h"
@@ -29,7 +30,7 @@ class CFrameCubes : public CCubes {
 };
 
 // The pause after an input-driven redraw, 2 ms; benchmarks and tests set it to null.
-extern void (*g_changePause)(DWORD milliseconds);
+extern void (*g_changePause)(std::uint32_t milliseconds);
 
 class CMainFrame : public QMainWindow {
   Q_OBJECT
@@ -96,8 +97,8 @@ class CMainFrame : public QMainWindow {
   // The worker, for tests: what runs and what is awaited.
   const CComputerWorker* Computer() const { return m_computer; }
 
-  int m_computerSide = kComputerOff;
-  int m_strength = 3;
+  int m_computerSide = kComputerOff;  // a ComputerSide; the toolbar and the start options
+  int m_strength = 3;                 // the computer's level, 1 .. 4
 
   // The status text for the scene's present state, into a 64-byte buffer: the rule and
   // result, then the line being typed ("> fa45") or a typed command not understood
@@ -109,20 +110,29 @@ class CMainFrame : public QMainWindow {
   // The toolbar cannot be hidden or moved, so there is no toolbar menu.
   QMenu* createPopupMenu() override;
 
+  // The scene's attachment: the view's window record (found at the first refresh) and 0 until
+  // the scene was created on it, 1 after. AttachScene writes both.
   HWND m_hwndView;
   int m_sceneState;
+  // Toolbar settings, per slot: entries of the colour cycle (0 .. 14) of the background and the
+  // lines, and the size step -4 .. 4 (the zoom is 1 + 0.2 step). The button handlers write them
+  // and the scene's colours and zoom follow.
   int m_bgIndex[2];
   int m_fgIndex[2];
   int m_absSize;
+  // Game on: m_gameOnSeen is 1 once it was pressed (its button then stays pressed);
+  // m_gamePending is 1 from a press to the next refresh, which starts the game; m_gameStarted
+  // is 1 once the first game set the game colours and N 3, and the status line shows the rule.
   int m_gameOnSeen;
   int m_gamePending;
   int m_gameStarted;
+  // The widgets, children of the frame; made by OnCreate.
   QStatusBar* m_wndStatusBar;
-  QLabel* m_statusPane;
+  QLabel* m_statusPane;  // the status bar's one pane
   QToolBar* m_wndToolBar;
   CCubeView* m_wndView;
-  CFrameCubes m_cubes;
-  QTimer m_timer;  // the 50 ms heartbeat
+  CFrameCubes m_cubes;  // the scene, published as g_inputScene while the frame lives
+  QTimer m_timer;       // the 50 ms heartbeat
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -145,7 +155,7 @@ class CMainFrame : public QMainWindow {
   void AddShortcuts();
   void SetButtonStates(int slot);
 
-  char m_paneText[64];
+  char m_paneText[64];  // the text the pane shows, so an unchanged one is not set again
   QMessageBox* m_helpBox = nullptr;  // the built-in help, made at its first use
 
   QHash<unsigned, QAction*> m_buttonActions;  // the toolbar's buttons by command id

@@ -205,7 +205,7 @@ void CMainFrame::PlayComputerMove(int place) {
     // Not a legal move after all: any free place, so the game never stalls.
     std::vector<int> moves(PositionKey());
     moves.erase(moves.begin(), moves.begin() + 7);
-    const int free = AnyFreePlace(m_cubes.m_n > 6 ? 6 : m_cubes.m_n, moves);
+    const int free = AnyFreePlace(m_cubes.StoredN(), moves);
     if (free >= 0) m_cubes.GameStep(1, free / 36, free / 6 % 6, free % 6);
   }
   Refresh(1);
