@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/gdi.h"
-#include "platform/png.h"
+#include "tests/support/png.h"
 #include "scene/cubes.h"
 
 // A scene at its defaults on a drawing area of the given size, never attached to a window.

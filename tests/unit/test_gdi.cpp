@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/gdi.h"
-#include "platform/png.h"
+#include "tests/support/png.h"
 #include "platform/win.h"
 
 namespace {
