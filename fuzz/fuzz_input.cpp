@@ -6,7 +6,7 @@
 
 #include "fuzz/fuzz_support.h"
 #include "scene/cubes.h"
-#include "tests/unit/redraw_scene.h"
+#include "tests/support/redraw_scene.h"
 
 namespace {
 

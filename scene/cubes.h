@@ -104,10 +104,10 @@ class CCubes {
   // tell what lies under it.
   enum DragState {
     kDragNone = 0,
-    kDragTurn = 1,     // the left button turns the view
-    kDragSlice = 2,    // the right button pulls the marked slice
-    kPressLeft = 3,    // a left press waits for its pick
-    kPressRight = 4,   // a right press waits for its pick
+    kDragTurn = 1,    // the left button turns the view
+    kDragSlice = 2,   // the right button pulls the marked slice
+    kPressLeft = 3,   // a left press waits for its pick
+    kPressRight = 4,  // a right press waits for its pick
   };
 
   // Whether the scene draws (m_surface): Create makes it active, Clear detaches it.
@@ -223,40 +223,40 @@ class CCubes {
   CubeCell m_cells[216];  // [lattice] place (i, j, k) at i * 36 + j * 6 + k; see Cell
   double m_stepY[3];      // [cache] screen displacement of one step along i, j, k
   double m_stepX[3];
-  double m_edgeY[3];      // [cache] the same times m_cubeRatio: one cube edge
+  double m_edgeY[3];  // [cache] the same times m_cubeRatio: one cube edge
   double m_edgeX[3];
-  HINSTANCE m_hinstance;  // [surface] the window class's instance: always null
-  HWND m_hwnd;            // [surface] the window frames are copied to; null before Create
-  HBITMAP m_bitmap;       // [surface] the back buffer, m_width x m_height; Create, Resize
-  HDC m_hdcWindow;        // [surface] the window's and the back buffer's contexts while a
-  HDC m_hdcMem;           // frame draws; null between frames and when nothing is drawn
-  DoublePoint m_face[3][5];  // [cache] corners of the three visible faces about a place's
-                             // screen point, each closed (point 4 = point 0); picking walks them
+  HINSTANCE m_hinstance;      // [surface] the window class's instance: always null
+  HWND m_hwnd;                // [surface] the window frames are copied to; null before Create
+  HBITMAP m_bitmap;           // [surface] the back buffer, m_width x m_height; Create, Resize
+  HDC m_hdcWindow;            // [surface] the window's and the back buffer's contexts while a
+  HDC m_hdcMem;               // frame draws; null between frames and when nothing is drawn
+  DoublePoint m_face[3][5];   // [cache] corners of the three visible faces about a place's
+                              // screen point, each closed (point 4 = point 0); picking walks them
   DoublePoint m_outline[11];  // [cache] the silhouette closed (0 .. 6), then the near corner's
                               // three edges, about a place's screen point
-  POINT m_facePts[15];    // [cache] m_face in pixels at the place drawn last, for picking
-  int m_x;                // [surface] where the own popup stands on the screen (Create's x, y)
+  POINT m_facePts[15];        // [cache] m_face in pixels at the place drawn last, for picking
+  int m_x;                    // [surface] where the own popup stands on the screen (Create's x, y)
   int m_y;
-  int m_width;            // [surface] drawing size in pixels; Create, Resize
+  int m_width;  // [surface] drawing size in pixels; Create, Resize
   int m_height;
-  int m_drag;             // [pointer] a DragState; HandleInput and the pick outcome
-  POINT m_cur;            // [pointer] the pointer's last point during a drag
-  POINT m_anchor;         // [pointer] the press point; a turning drag moves it to m_cur
-  POINT m_sliceOffset;    // [pointer] how far the marked slice is pulled, in pixels
-  int m_threeD;           // [toolbar] 1: the still view keeps its angles; 0: it looks along k
-  int m_gameOn;           // [game] 1 in game mode ("ng"): presses on cubes are moves
-  int m_surface;          // [surface] a SurfaceState: Create activates, Clear detaches
-  int m_blink;            // [game] frames of the winner's flash still to come (100 at a win)
-  int m_loseToWin;        // [toolbar] 1: a line loses instead of winning
-  int m_left;             // [surface] top left of the drawing area inside the back buffer
-  int m_top;              // (Create sets 0, 0); unlike m_x, m_y it moves the picture
-  int m_lineAdjust;       // [toolbar] the winning length is N - m_lineAdjust, 2 .. 7
-  char m_input[16];       // [typed] the line being typed, terminated; Enter runs it
-  int m_inputLen;         // [typed] its length, 0 .. 14
-  int m_slot;             // [view] the active slot: 0, or 1 for a second set of view settings
-                          // that nothing here selects; read it through ActiveSlot
-  int m_netOpen;          // [game] 1 while a network game is open, which nothing here opens;
-                          // only then do the player buttons show
+  int m_drag;           // [pointer] a DragState; HandleInput and the pick outcome
+  POINT m_cur;          // [pointer] the pointer's last point during a drag
+  POINT m_anchor;       // [pointer] the press point; a turning drag moves it to m_cur
+  POINT m_sliceOffset;  // [pointer] how far the marked slice is pulled, in pixels
+  int m_threeD;         // [toolbar] 1: the still view keeps its angles; 0: it looks along k
+  int m_gameOn;         // [game] 1 in game mode ("ng"): presses on cubes are moves
+  int m_surface;        // [surface] a SurfaceState: Create activates, Clear detaches
+  int m_blink;          // [game] frames of the winner's flash still to come (100 at a win)
+  int m_loseToWin;      // [toolbar] 1: a line loses instead of winning
+  int m_left;           // [surface] top left of the drawing area inside the back buffer
+  int m_top;            // (Create sets 0, 0); unlike m_x, m_y it moves the picture
+  int m_lineAdjust;     // [toolbar] the winning length is N - m_lineAdjust, 2 .. 7
+  char m_input[16];     // [typed] the line being typed, terminated; Enter runs it
+  int m_inputLen;       // [typed] its length, 0 .. 14
+  int m_slot;           // [view] the active slot: 0, or 1 for a second set of view settings
+                        // that nothing here selects; read it through ActiveSlot
+  int m_netOpen;        // [game] 1 while a network game is open, which nothing here opens;
+                        // only then do the player buttons show
 
   // The popup window Create made for itself (null when it was handed a window); the scene's
   // destruction destroys it.
@@ -319,10 +319,10 @@ class CCubes {
   // The steps of RenderFrame after its entry test.
   void ProjectView(FrameState& frame);  // the five steps below, then no hit yet
   double AdvanceView();  // animation, drag and wrap of the angles; this frame's scale
-  void FaceViewer(FrameState& frame) const;       // which sides face the viewer
-  void ProjectSteps(double scale);                // m_stepX/Y and m_edgeX/Y
-  void ProjectCorners(const FrameState& frame);   // m_face and m_outline
-  void PlaceOrigin(FrameState& frame) const;      // the screen point of place (0, 0, 0)
+  void FaceViewer(FrameState& frame) const;      // which sides face the viewer
+  void ProjectSteps(double scale);               // m_stepX/Y and m_edgeX/Y
+  void ProjectCorners(const FrameState& frame);  // m_face and m_outline
+  void PlaceOrigin(FrameState& frame) const;     // the screen point of place (0, 0, 0)
   void DrawFrame(FrameState& frame);    // surface, background, blink, passes, pick outcome
   void PickTest(FrameState& frame, int i, int j, int k);  // after a cell is placed
   void PickOutcome(const FrameState& frame);              // after the passes

@@ -32,7 +32,9 @@ void Select(SelectionRecord& sel, HDC dc, COLORREF color, HGDIOBJ white, HGDIOBJ
 }
 
 void Restore(SelectionRecord& sel) {
-  if (SelectObject(sel.dc, sel.previous) == nullptr) (void)GetLastError();
+  // A failed reselection is dropped on purpose: a frame has no one to report it to, and what
+  // this record made is freed below either way.
+  SelectObject(sel.dc, sel.previous);
   // Delete what this record made, not what the reselection handed back: if that failed, the
   // created object is still ours to free.
   if (!IsStockColor(sel.color) && sel.selected) DeleteObject(sel.selected);
@@ -91,7 +93,8 @@ int CCubes::Create(int x, int y, int width, int height, HWND window) {
       if (RegisterClassA(&wc) != 0) {
         g_cubesClassState = 1;
       } else {
-        (void)GetLastError();
+        // The reason is dropped on purpose: the state remembers the failure, and every later
+        // Create gives up at once instead of trying again.
         g_cubesClassState = -1;
       }
     }

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "platform/gdi.h"
-#include "platform/png.h"
 #include "scene/cubes.h"
+#include "tests/support/png.h"
 
 // A scene at its defaults on a drawing area of the given size, never attached to a window.
 inline void ResetDetached(CCubes& s, int width, int height) {

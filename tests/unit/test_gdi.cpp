@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "platform/gdi.h"
-#include "platform/png.h"
 #include "platform/win.h"
+#include "tests/support/png.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "platform/gdi.h"
 #include "scene/cubes.h"
-#include "tests/unit/redraw_scene.h"
+#include "tests/support/redraw_scene.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // A small PNG writer: the pixels go into zlib stored blocks, framed by chunks with their CRCs.
-#include "platform/png.h"
+#include "tests/support/png.h"
 
 #include <algorithm>
 #include <cstdio>
