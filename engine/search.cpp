@@ -272,7 +272,8 @@ struct Engine::Impl {
         // shallower; only one that looks better than the best so far is searched in full.
         const bool quiet = !pos.Completing(m).Any() && value[a] < (1 << 23);
         v = alpha + 1;
-        if (style.reduce && quiet && depth >= 3 && a >= 3) v = -Search(depth - 2, -alpha - 1, -alpha, ply + 1);
+        // (Not under "Lose to win", where the ordering knows too little for it.)
+        if (style.reduce && normal && quiet && depth >= 3 && a >= 3) v = -Search(depth - 2, -alpha - 1, -alpha, ply + 1);
         if (v > alpha) v = -Search(depth - 1, -alpha - 1, -alpha, ply + 1);
         if (v > alpha && v < beta) v = -Search(depth - 1, -beta, -alpha, ply + 1);
       }
@@ -439,7 +440,8 @@ SearchResult Engine::Choose(const Position& position, const SearchOptions& optio
   s.style = LevelStyle(level, options.reference);
   const int ms = options.moveTimeMs > 0 ? options.moveTimeMs : s.style.defaultMs;
   // The search proper gets three quarters of the time when the last quarter checks its answer.
-  s.hardEnd = s.start + std::chrono::milliseconds(s.style.verify ? std::max(1, ms * 3 / 4) : ms);
+  const bool verifies = s.style.verify > 0 && position.GetRule() == Rule::kNormal;
+  s.hardEnd = s.start + std::chrono::milliseconds(verifies ? std::max(1, ms * 3 / 4) : ms);
   s.softEnd = s.start + std::chrono::microseconds(std::max(1000, ms * 333));
   s.pos = position;
   s.salt = Salt(position);
@@ -514,9 +516,12 @@ SearchResult Engine::Choose(const Position& position, const SearchOptions& optio
     const int stored = BookMove(pos);
     if (stored >= 0) return finish(stored, "book", kWinScore - 100, true);
     if (g.n == 3 && g.len == 3 && !s.normal && MirrorMove(pos) < 0) {
-      // Past the stored table the small lattice is searched to the end.
+      // Past the stored table the small lattice is searched to the end, with all the time.
       s.cube3.stopped = false;
+      const auto saved = s.hardEnd;
+      s.hardEnd = s.start + std::chrono::milliseconds(ms);
       const int won = s.cube3.WinningMove(pos);
+      s.hardEnd = saved;
       if (won >= 0) return finish(won, "solved", kWinScore - 100, true);
     }
   }
