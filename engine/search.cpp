@@ -69,6 +69,7 @@ struct Style {
 struct Engine::Impl {
   std::vector<TTEntry> table;
   std::atomic<bool> cancel{false};
+  std::atomic<bool> running{false};
 
   Position pos;
   Style style{};
@@ -77,7 +78,9 @@ struct Engine::Impl {
   bool stopped = false;
   std::uint64_t nodes = 0;
   std::uint64_t nodeLimit = 0;
-  Clock::time_point start, hardEnd, softEnd;
+  // hardEnd: the search stops; targetEnd: no iteration is begun that would likely end after
+  // it; softEnd: none is begun at all.
+  Clock::time_point start, hardEnd, targetEnd, softEnd;
   int killers[kMaxPly][2];
   int history[2][kMaxPlaces];
   Rng rng{0};
@@ -86,6 +89,8 @@ struct Engine::Impl {
   // Exact search on 3 x 3 x 3 under "Lose to win", on a table of its own (8 MB).
   std::vector<std::uint64_t> cube3Table;
   Cube3Misere cube3;
+
+  SearchResult Choose(const Position& position, const SearchOptions& options);
 
   Impl() : table(kTableEntries), cube3Table(std::size_t{1} << 20), cube3(cube3Table.data(), cube3Table.size()) {
     cube3.SetStop([this] { return cancel.load(std::memory_order_relaxed) || Clock::now() >= hardEnd; });
@@ -366,7 +371,7 @@ struct Engine::Impl {
       const Clock::time_point now = Clock::now();
       const double took = std::chrono::duration<double>(now - iterationStart).count();
       const double growth = lastTook > 0 ? std::max(5.0, std::min(15.0, took / lastTook)) : 6.0;
-      const double left = std::chrono::duration<double>(hardEnd - now).count();
+      const double left = std::chrono::duration<double>(targetEnd - now).count();
       if (now >= softEnd || took * growth > left) break;
       lastTook = took;
       iterationStart = now;
@@ -417,7 +422,7 @@ Style LevelStyle(int level, bool reference) {
   switch (level) {
     case 1: return Style{1, 0, 0, false, 20, false, 0, 0, 0};
     case 2: return Style{1, 0, 0, false, 50, false, 0, 12, 0};
-    case 3: return Style{3, 0, 2, true, 90, false, 0, 0, 0};
+    case 3: return Style{2, 0, 2, true, 90, false, 0, 0, 0};
     default: return Style{64, 24, 2, true, 600, true, kMaxPlaces, 0, 20};
   }
 }
@@ -428,12 +433,20 @@ Engine::Engine() : m_impl(new Impl) {}
 Engine::~Engine() = default;
 
 void Engine::Cancel() { m_impl->cancel.store(true, std::memory_order_relaxed); }
+bool Engine::Running() const { return m_impl->running.load(); }
 
 SearchResult Engine::Choose(const Position& position, const SearchOptions& options) {
-  Impl& s = *m_impl;
+  m_impl->cancel.store(false, std::memory_order_relaxed);
+  m_impl->running.store(true);
+  const SearchResult r = m_impl->Choose(position, options);
+  m_impl->running.store(false);
+  return r;
+}
+
+SearchResult Engine::Impl::Choose(const Position& position, const SearchOptions& options) {
+  Impl& s = *this;
   SearchResult result;
   s.start = Clock::now();
-  s.cancel.store(false, std::memory_order_relaxed);
   if (!position.Geo().places || position.Decided() || position.Full()) return result;
 
   const int level = std::max(1, std::min(4, options.level));
@@ -442,7 +455,8 @@ SearchResult Engine::Choose(const Position& position, const SearchOptions& optio
   // The search proper gets three quarters of the time when the last quarter checks its answer.
   const bool verifies = s.style.verify > 0 && position.GetRule() == Rule::kNormal;
   s.hardEnd = s.start + std::chrono::milliseconds(verifies ? std::max(1, ms * 3 / 4) : ms);
-  s.softEnd = s.start + std::chrono::microseconds(std::max(1000, ms * 333));
+  s.targetEnd = s.start + std::chrono::microseconds(std::max(1000, ms * 333));
+  s.softEnd = s.start + std::chrono::microseconds(std::max(1000, ms * 200));
   s.pos = position;
   s.salt = Salt(position);
   s.normal = position.GetRule() == Rule::kNormal;
