@@ -1,6 +1,5 @@
 // Times the computer opponent: search speed in positions per second, and the answer time of
 // each level on every rule set from a position a few moves into a game.
-#include <atomic>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -58,12 +57,8 @@ void CancelLatency(benchmark::State& state) {
   o.level = 4;
   o.moveTimeMs = 60000;
   for (auto _ : state) {
-    std::atomic<bool> started{false};
-    std::thread worker([&] {
-      started = true;
-      Shared().Choose(p, o);
-    });
-    while (!started) std::this_thread::yield();
+    std::thread worker([&] { Shared().Choose(p, o); });
+    while (!Shared().Running()) std::this_thread::yield();
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     const auto start = std::chrono::steady_clock::now();
     Shared().Cancel();

@@ -178,7 +178,9 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
 
   SearchResult Choose(const Position& position, const SearchOptions& options);
+  // Stops the choice now running (a Cancel while none runs is forgotten at the next Choose).
   void Cancel();
+  bool Running() const;  // from the start of a Choose until it returns
 
   struct Impl;
 

@@ -69,6 +69,7 @@ struct Style {
 struct Engine::Impl {
   std::vector<TTEntry> table;
   std::atomic<bool> cancel{false};
+  std::atomic<bool> running{false};
   const std::atomic<bool>* stop = nullptr;  // the caller's flag of this search, if any
   bool Cancelled() const {
     return cancel.load(std::memory_order_relaxed) ||
@@ -82,7 +83,9 @@ struct Engine::Impl {
   bool stopped = false;
   std::uint64_t nodes = 0;
   std::uint64_t nodeLimit = 0;
-  Clock::time_point start, hardEnd, softEnd;
+  // hardEnd: the search stops; targetEnd: no iteration is begun that would likely end after
+  // it; softEnd: none is begun at all.
+  Clock::time_point start, hardEnd, targetEnd, softEnd;
   int killers[kMaxPly][2];
   int history[2][kMaxPlaces];
   Rng rng{0};
@@ -92,8 +95,10 @@ struct Engine::Impl {
   std::vector<std::uint64_t> cube3Table;
   Cube3Misere cube3;
 
+  SearchResult Choose(const Position& position, const SearchOptions& options);
+
   Impl() : table(kTableEntries), cube3Table(std::size_t{1} << 20), cube3(cube3Table.data(), cube3Table.size()) {
-    cube3.SetStop([this] { return cancel.load(std::memory_order_relaxed) || Clock::now() >= hardEnd; });
+    cube3.SetStop([this] { return Cancelled() || Clock::now() >= hardEnd; });
   }
 
   bool Poll() {
@@ -277,7 +282,8 @@ struct Engine::Impl {
         // shallower; only one that looks better than the best so far is searched in full.
         const bool quiet = !pos.Completing(m).Any() && value[a] < (1 << 23);
         v = alpha + 1;
-        if (style.reduce && quiet && depth >= 3 && a >= 3) v = -Search(depth - 2, -alpha - 1, -alpha, ply + 1);
+        // (Not under "Lose to win", where the ordering knows too little for it.)
+        if (style.reduce && normal && quiet && depth >= 3 && a >= 3) v = -Search(depth - 2, -alpha - 1, -alpha, ply + 1);
         if (v > alpha) v = -Search(depth - 1, -alpha - 1, -alpha, ply + 1);
         if (v > alpha && v < beta) v = -Search(depth - 1, -beta, -alpha, ply + 1);
       }
@@ -370,7 +376,7 @@ struct Engine::Impl {
       const Clock::time_point now = Clock::now();
       const double took = std::chrono::duration<double>(now - iterationStart).count();
       const double growth = lastTook > 0 ? std::max(5.0, std::min(15.0, took / lastTook)) : 6.0;
-      const double left = std::chrono::duration<double>(hardEnd - now).count();
+      const double left = std::chrono::duration<double>(targetEnd - now).count();
       if (now >= softEnd || took * growth > left) break;
       lastTook = took;
       iterationStart = now;
@@ -421,7 +427,7 @@ Style LevelStyle(int level, bool reference) {
   switch (level) {
     case 1: return Style{1, 0, 0, false, 20, false, 0, 0, 0};
     case 2: return Style{1, 0, 0, false, 50, false, 0, 12, 0};
-    case 3: return Style{3, 0, 2, true, 90, false, 0, 0, 0};
+    case 3: return Style{2, 0, 2, true, 90, false, 0, 0, 0};
     default: return Style{64, 24, 2, true, 600, true, kMaxPlaces, 0, 20};
   }
 }
@@ -432,12 +438,20 @@ Engine::Engine() : m_impl(new Impl) {}
 Engine::~Engine() = default;
 
 void Engine::Cancel() { m_impl->cancel.store(true, std::memory_order_relaxed); }
+bool Engine::Running() const { return m_impl->running.load(); }
 
 SearchResult Engine::Choose(const Position& position, const SearchOptions& options) {
-  Impl& s = *m_impl;
+  m_impl->cancel.store(false, std::memory_order_relaxed);
+  m_impl->running.store(true);
+  const SearchResult r = m_impl->Choose(position, options);
+  m_impl->running.store(false);
+  return r;
+}
+
+SearchResult Engine::Impl::Choose(const Position& position, const SearchOptions& options) {
+  Impl& s = *this;
   SearchResult result;
   s.start = Clock::now();
-  s.cancel.store(false, std::memory_order_relaxed);
   s.stop = options.stop;
   if (!position.Geo().places || position.Decided() || position.Full()) return result;
 
@@ -445,8 +459,10 @@ SearchResult Engine::Choose(const Position& position, const SearchOptions& optio
   s.style = LevelStyle(level, options.reference);
   const int ms = options.moveTimeMs > 0 ? options.moveTimeMs : s.style.defaultMs;
   // The search proper gets three quarters of the time when the last quarter checks its answer.
-  s.hardEnd = s.start + std::chrono::milliseconds(s.style.verify ? std::max(1, ms * 3 / 4) : ms);
-  s.softEnd = s.start + std::chrono::microseconds(std::max(1000, ms * 333));
+  const bool verifies = s.style.verify > 0 && position.GetRule() == Rule::kNormal;
+  s.hardEnd = s.start + std::chrono::milliseconds(verifies ? std::max(1, ms * 3 / 4) : ms);
+  s.targetEnd = s.start + std::chrono::microseconds(std::max(1000, ms * 333));
+  s.softEnd = s.start + std::chrono::microseconds(std::max(1000, ms * 200));
   s.pos = position;
   s.salt = Salt(position);
   s.normal = position.GetRule() == Rule::kNormal;
@@ -520,9 +536,12 @@ SearchResult Engine::Choose(const Position& position, const SearchOptions& optio
     const int stored = BookMove(pos);
     if (stored >= 0) return finish(stored, "book", kWinScore - 100, true);
     if (g.n == 3 && g.len == 3 && !s.normal && MirrorMove(pos) < 0) {
-      // Past the stored table the small lattice is searched to the end.
+      // Past the stored table the small lattice is searched to the end, with all the time.
       s.cube3.stopped = false;
+      const auto saved = s.hardEnd;
+      s.hardEnd = s.start + std::chrono::milliseconds(ms);
       const int won = s.cube3.WinningMove(pos);
+      s.hardEnd = saved;
       if (won >= 0) return finish(won, "solved", kWinScore - 100, true);
     }
   }
@@ -548,7 +567,7 @@ SearchResult Engine::Choose(const Position& position, const SearchOptions& optio
   int score = 0, depth = 0;
   int best = s.Root(allowed, &score, &depth);
   result.depth = depth;
-  if (s.normal && s.style.verify > 0 && score <= kProven && !s.cancel.load(std::memory_order_relaxed)) {
+  if (s.normal && s.style.verify > 0 && score <= kProven && !s.Cancelled()) {
     // The horizon hides long threat sequences: take the best-scored move after which the
     // opponent has none, checking a few in order within a little extra time.
     s.stopped = false;

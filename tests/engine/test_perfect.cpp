@@ -122,12 +122,12 @@ TEST(Perfect, WhiteWinsShortLinesOnEveryLattice) {
 }
 
 // Under "Lose to win" Black's winning strategy after an opening outside the centre spans some
-// eleven million positions, too many to walk in a test. Its first three answers are stored
-// (every White reply up to the fifth stone is walked here and must find a stored answer); later
+// eleven million positions, too many to walk in a test. Its first four answers are stored
+// (every White reply up to the seventh stone is walked here and must find a stored answer); later
 // ones the engine searches to the end during play. Random games from every opening then play
 // the engine's answers to the end, and Black must win each.
 TEST(Perfect, BlackLoseToWinStoredAnswersAndPlayedGames) {
-  if (Cube3MisereBookSize() == 0) GTEST_SKIP() << "no stored table: run build/engine/cubilon-solve cube3 5";
+  if (Cube3MisereBookSize() == 0) GTEST_SKIP() << "no stored table: run build/engine/cubilon-solve cube3 7";
   Engine engine;
   SearchOptions o;
   o.level = 4;
@@ -135,7 +135,7 @@ TEST(Perfect, BlackLoseToWinStoredAnswersAndPlayedGames) {
   long stored = 0;
   std::string failure;
   std::function<bool(Position&)> walk = [&](Position& p) -> bool {
-    if (p.MoveCount() > 5) return true;
+    if (p.MoveCount() > 7) return true;
     if (!seen.insert(p.CanonicalKey()).second) return true;
     if (p.Decided()) return p.Result() == Outcome::kBlackWins;
     if (p.ToMove() == kBlack) {
@@ -169,7 +169,9 @@ TEST(Perfect, BlackLoseToWinStoredAnswersAndPlayedGames) {
         if (g.ToMove() == kBlack) {
           const SearchResult r = engine.Choose(g, o);
           ASSERT_TRUE(r.hasMove);
-          ASSERT_TRUE(r.proven) << r.how;
+          // A proof behind every answer: stored, searched to the end, the mirror, or forced.
+          const std::string how = r.how;
+          ASSERT_TRUE(r.proven || how == "only" || how == "mirror") << how << " " << r.score << " after " << g.MoveCount() << " stones, " << r.ms << " ms";
           g.Play(r.move);
         } else {
           // White plays at random, but never completes its own line while it can avoid it.

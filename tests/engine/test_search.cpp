@@ -117,6 +117,7 @@ TEST(EngineSearch, CancelFromAnotherThreadEndsTheSearch) {
     SearchResult r;
     const auto start = std::chrono::steady_clock::now();
     std::thread worker([&] { r = Choose(engine, p, 4, 60000); });
+    while (!engine.Running()) std::this_thread::yield();
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     engine.Cancel();
     worker.join();
