@@ -2,6 +2,10 @@
 // and every operation on them. Plain C++ over our own window layer; no toolkit in here.
 #pragma once
 
+#ifdef CUBILON_PLATFORM_LAYER
+#error "platform/ lies below the scene: it must not include scene/ headers"
+#endif
+
 #include <climits>
 #include <cstdint>
 
