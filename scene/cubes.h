@@ -2,6 +2,10 @@
 // and every operation on them. Plain C++ over our own window layer; no toolkit in here.
 #pragma once
 
+#ifdef CUBILON_PLATFORM_LAYER
+#error "platform/ lies below the scene: it must not include scene/ headers"
+#endif
+
 #include <climits>
 #include <cstdint>
 
@@ -188,12 +192,13 @@ class CCubes {
   // the screen's vertical, x and y drift the lattice across the area, z pulses its size.
   CColorWindow m_palette;  // building it builds g_palette; holds nothing itself
   char m_scratch[16];      // [game] where GameStep formats a result before copying it over
-  char m_result[16];       // [game] the result text, "White wins", "Draw"; empty before one
+  char m_result[16];       // [game] the last game's result, "White wins", "Draw"; empty before
   int m_dirty;             // the ChangeLevel of the last input event; frames set it back to 0
   int m_n;                 // [lattice] N, places per edge, 1 .. 6 (2 .. 6 in a game): "ns"
   int m_last;              // [lattice] N - 1, the "whole axis" end of a box; UpdateScale
-  int m_pickDims;          // [pointer] what a right press marks: 1 the cube, 2 its row along
-                           // the picked face's axis, 3 the plane across it, 4 all; else none
+  int m_pickDims;          // [pointer] what a right press marks: 1 the cube, 2 its row into
+                           // the picked face, 3 its plane parallel to that face, 4 all; else
+                           // nothing ("np")
   int m_still;             // [view] 1 still view ("tm"), presses act; 0 moving
   int m_corners;           // [lattice] corner marker bits: 1 red (+i), 2 green (+j), 4 blue
                            // (+k), 8 black (origin), 16 white (far corner); in a game 8 or 16

@@ -10,11 +10,11 @@ class RedrawScene : public CCubes {
   long frames = 0;
   int OnChange(int level, unsigned message) override {
     (void)message;
-    if (m_dirty) {
+    if (m_dirty != kNoChange) {
       Frame();
       Frame();
     }
-    m_dirty = 0;
+    m_dirty = kNoChange;
     return level;
   }
   void Frame() {
@@ -29,6 +29,6 @@ inline int TakenPlaces(const CCubes& s) {
   for (int i = 0; i < s.m_n; ++i)
     for (int j = 0; j < s.m_n; ++j)
       for (int k = 0; k < s.m_n; ++k)
-        if (s.m_cells[i * 36 + j * 6 + k].on == 3) ++n;
+        if (s.m_cells[i * 36 + j * 6 + k].on == kSolid) ++n;
   return n;
 }
