@@ -38,7 +38,8 @@ void NodesPerSecond(benchmark::State& state, int n, int len, Rule rule) {
   o.nodeLimit = 200000;
   std::uint64_t nodes = 0;
   for (auto _ : state) nodes += Shared().Choose(p, o).nodes;
-  state.counters["nodes_per_s"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+  state.counters["nodes_per_s"] =
+      benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
 }
 
 void AnswerTime(benchmark::State& state, int n, int len, Rule rule, int level) {
@@ -63,7 +64,8 @@ void CancelLatency(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     Shared().Cancel();
     worker.join();
-    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
 }
 
@@ -78,21 +80,25 @@ void RegisterEngineBenchmarks() {
     for (int len = 3; len <= n; ++len)
       for (int m = 0; m < 2; ++m) {
         const Rule rule = m ? Rule::kLoseToWin : Rule::kNormal;
-        const std::string set = std::to_string(n) + "." + std::to_string(len) + "." + std::to_string(m);
-        StandardRuns(benchmark::RegisterBenchmark(("engine/answer/" + set + "/level4").c_str(),
-                                                  [=](benchmark::State& s) { AnswerTime(s, n, len, rule, 4); }))
+        const std::string set =
+            std::to_string(n) + "." + std::to_string(len) + "." + std::to_string(m);
+        StandardRuns(benchmark::RegisterBenchmark(
+                         ("engine/answer/" + set + "/level4").c_str(),
+                         [=](benchmark::State& s) { AnswerTime(s, n, len, rule, 4); }))
             ->Repetitions(3)
             ->Iterations(3);
         if (n == 4 && len == 4)
           for (int level = 1; level <= 3; ++level)
-            StandardRuns(benchmark::RegisterBenchmark(("engine/answer/" + set + "/level" + std::to_string(level)).c_str(),
-                                                      [=](benchmark::State& s) { AnswerTime(s, n, len, rule, level); }))
+            StandardRuns(benchmark::RegisterBenchmark(
+                             ("engine/answer/" + set + "/level" + std::to_string(level)).c_str(),
+                             [=](benchmark::State& s) { AnswerTime(s, n, len, rule, level); }))
                 ->Repetitions(3)
                 ->Iterations(3);
       }
   for (int n : {4, 6})
-    StandardRuns(benchmark::RegisterBenchmark(("engine/nodes/" + std::to_string(n) + "." + std::to_string(n) + ".0").c_str(),
-                                              [=](benchmark::State& s) { NodesPerSecond(s, n, n, Rule::kNormal); }))
+    StandardRuns(benchmark::RegisterBenchmark(
+                     ("engine/nodes/" + std::to_string(n) + "." + std::to_string(n) + ".0").c_str(),
+                     [=](benchmark::State& s) { NodesPerSecond(s, n, n, Rule::kNormal); }))
         ->Repetitions(3)
         ->Iterations(2);
 }

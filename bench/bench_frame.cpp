@@ -161,7 +161,8 @@ void ResizeRoundTrip(benchmark::State& state) {
   }
   int bw = 0, bh = 0;
   GdiBitmapPixels(f.scene.m_bitmap, &bw, &bh);
-  const double held = 4.0 * (static_cast<double>(f.window->pixels.capacity()) + static_cast<double>(bw) * bh);
+  const double held =
+      4.0 * (static_cast<double>(f.window->pixels.capacity()) + static_cast<double>(bw) * bh);
   state.counters["held_bytes"] = held;
   state.counters["start_size_bytes"] = 8.0 * kFrameWidth * kFrameHeight;
 }
@@ -250,7 +251,8 @@ RecordedFrame RecordFrame(const SceneCase& c) {
           r.fill = ToQColor(fill);
           r.line = line;
           for (int p = 0; p < 11; ++p)
-            r.points[p] = QPoint(TruncToInt(x + s.m_outline[p].x), TruncToInt(y + s.m_outline[p].y));
+            r.points[p] =
+                QPoint(TruncToInt(x + s.m_outline[p].x), TruncToInt(y + s.m_outline[p].y));
           out.places.push_back(r);
         }
       }
@@ -304,16 +306,18 @@ void RegisterFrameBenchmarks() {
     StandardRuns(benchmark::RegisterBenchmark((base + "clear").c_str(), ClearBitmap, &c));
   }
   const SceneCase* solid = &kScenes[0];
-  StandardRuns(benchmark::RegisterBenchmark("frame/solid_n6_moving/memset", MemsetPicture, kFrameWidth,
-                                            kFrameHeight));
-  StandardRuns(benchmark::RegisterBenchmark("frame/solid_n6_moving/our_raster_paced_50ms", OurRasterPaced, solid))
+  StandardRuns(benchmark::RegisterBenchmark("frame/solid_n6_moving/memset", MemsetPicture,
+                                            kFrameWidth, kFrameHeight));
+  StandardRuns(benchmark::RegisterBenchmark("frame/solid_n6_moving/our_raster_paced_50ms",
+                                            OurRasterPaced, solid))
       ->UseManualTime()
       ->Iterations(20)
       ->Repetitions(5);
   for (const AreaSize& a : kAreas) {
     const std::string base = std::string("frame/solid_n6_moving_") + a.name + "/";
     StandardRuns(benchmark::RegisterBenchmark((base + "our_raster").c_str(), OurRasterAt, &a));
-    StandardRuns(benchmark::RegisterBenchmark((base + "memset").c_str(), MemsetPicture, a.width, a.height));
+    StandardRuns(
+        benchmark::RegisterBenchmark((base + "memset").c_str(), MemsetPicture, a.width, a.height));
   }
   StandardRuns(benchmark::RegisterBenchmark("frame/resize_round_trip_2560x1440", ResizeRoundTrip))
       ->Repetitions(3);

@@ -175,7 +175,8 @@ void PressReleaseQtEventAndPaint(benchmark::State& state) {
   if (f == nullptr) return;
   CCubeView* view = f->m_wndView;
   HWND record = view->hostedWindow();
-  const QPointF local = QPointF(view->contentsRect().topLeft()) + QPointF(kBackgroundX, kBackgroundY);
+  const QPointF local =
+      QPointF(view->contentsRect().topLeft()) + QPointF(kBackgroundX, kBackgroundY);
   const QPointF global = view->mapToGlobal(local);
   auto send = [&](bool press) {
     QMouseEvent event(press ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, local, global,

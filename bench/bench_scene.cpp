@@ -49,12 +49,12 @@ void LineSearchFullLattice(benchmark::State& state) {
 // forms each one takes: whole axes and single places, levels, degrees with signs, points and
 // exponents, steps up and down, glyphs, toggles.
 const char* const kTokens[] = {
-    "c1***",  "cc******", "c0123",  "cl***",   "cc12*345", "c1*2*",  "cl0*5",   "c1***",
-    "cb123",  "cf543",    "cb0*5",  "da0.5",   "db-1.25",  "dx2",    "dy0.1",   "dz3e-1",
-    "fa45",   "fb90",     "fx12.5", "fy-30",   "fz7",      "fs1.2",  "fs1",     "la",
-    "lz",     "l5",       "l0",     "lm",      "nc23",     "nc+",    "nc-",     "nf9",
-    "nf+",    "nf-",      "np2",    "np0",     "ns4",      "ns+",    "ns-",     "ns6",
-    "nh1",    "nt1",      "tc",     "tc",      "tm1",      "tm0",    "tm",      "tm",
+    "c1***", "cc******", "c0123",  "cl***", "cc12*345", "c1*2*", "cl0*5", "c1***",
+    "cb123", "cf543",    "cb0*5",  "da0.5", "db-1.25",  "dx2",   "dy0.1", "dz3e-1",
+    "fa45",  "fb90",     "fx12.5", "fy-30", "fz7",      "fs1.2", "fs1",   "la",
+    "lz",    "l5",       "l0",     "lm",    "nc23",     "nc+",   "nc-",   "nf9",
+    "nf+",   "nf-",      "np2",    "np0",   "ns4",      "ns+",   "ns-",   "ns6",
+    "nh1",   "nt1",      "tc",     "tc",    "tm1",      "tm0",   "tm",    "tm",
 };
 
 // The tokens above, ten times over, one blank between them.
@@ -90,6 +90,8 @@ void RunCommandsMixedText(benchmark::State& state) {
 }  // namespace
 
 void RegisterSceneBenchmarks() {
-  StandardRuns(benchmark::RegisterBenchmark("game/line_search/full_lattice_worst", LineSearchFullLattice));
-  StandardRuns(benchmark::RegisterBenchmark("commands/run_commands/mixed_text", RunCommandsMixedText));
+  StandardRuns(
+      benchmark::RegisterBenchmark("game/line_search/full_lattice_worst", LineSearchFullLattice));
+  StandardRuns(
+      benchmark::RegisterBenchmark("commands/run_commands/mixed_text", RunCommandsMixedText));
 }

@@ -127,11 +127,13 @@ void FrameLine(const char* scene, const char* title, const char* targetName) {
     std::printf("frame, %s: not run\n", title);
     return;
   }
-  std::printf("frame, %s: our raster %s (%s <= 0.300 ms) %s", title, Duration(ours->medianUs).c_str(),
-              targetName, Verdict(ours->medianUs, 300.0));
+  std::printf("frame, %s: our raster %s (%s <= 0.300 ms) %s", title,
+              Duration(ours->medianUs).c_str(), targetName, Verdict(ours->medianUs, 300.0));
   if (const Figure* q = Find(base + "qpainter"))
-    std::printf("; QPainter %s (%.0f allocs/frame)", Duration(q->medianUs).c_str(), q->median.at("allocs"));
-  if (const Figure* c = Find(base + "clear")) std::printf("; plain clear %s", Duration(c->medianUs).c_str());
+    std::printf("; QPainter %s (%.0f allocs/frame)", Duration(q->medianUs).c_str(),
+                q->median.at("allocs"));
+  if (const Figure* c = Find(base + "clear"))
+    std::printf("; plain clear %s", Duration(c->medianUs).c_str());
   std::printf("\n");
 }
 
@@ -144,13 +146,16 @@ void SizeLines() {
     return;
   }
   const double ratio = ours->medianUs / memset->medianUs;
-  std::printf("frame, 216 solid cubes, moving view, 400 x 420: %s (target <= 0.100 ms) %s; %.1f times a memset "
-              "of the picture, %s (target <= 7) %s\n",
-              Duration(ours->medianUs).c_str(), Verdict(ours->medianUs, 100.0), ratio,
-              Duration(memset->medianUs).c_str(), Verdict(ratio, 7.0));
+  std::printf(
+      "frame, 216 solid cubes, moving view, 400 x 420: %s (target <= 0.100 ms) %s; %.1f times a "
+      "memset "
+      "of the picture, %s (target <= 7) %s\n",
+      Duration(ours->medianUs).c_str(), Verdict(ours->medianUs, 100.0), ratio,
+      Duration(memset->medianUs).c_str(), Verdict(ratio, 7.0));
   if (const Figure* paced = Find("frame/solid_n6_moving/our_raster_paced_50ms"))
-    std::printf("the same frame paced at one call per 50 ms (cold caches): %s (target <= 0.250 ms) %s\n",
-                Duration(paced->medianUs).c_str(), Verdict(paced->medianUs, 250.0));
+    std::printf(
+        "the same frame paced at one call per 50 ms (cold caches): %s (target <= 0.250 ms) %s\n",
+        Duration(paced->medianUs).c_str(), Verdict(paced->medianUs, 250.0));
   const struct {
     const char* name;
     double pixels;
@@ -163,19 +168,21 @@ void SizeLines() {
       continue;
     }
     const double growth = f->medianUs / ours->medianUs, pixelGrowth = a.pixels / (400.0 * 420);
-    std::printf("frame at %s device pixels: %s, %.1f times the 400 x 420 frame for %.1f times the pixels "
-                "(target: no faster than the pixels) %s; %.2f times a memset of the picture, %s",
-                a.name, Duration(f->medianUs).c_str(), growth, pixelGrowth, Verdict(growth, pixelGrowth),
-                f->medianUs / m->medianUs, Duration(m->medianUs).c_str());
-    if (a.pixels > 3e6)
-      std::printf(" (target <= 4) %s", Verdict(f->medianUs / m->medianUs, 4.0));
+    std::printf(
+        "frame at %s device pixels: %s, %.1f times the 400 x 420 frame for %.1f times the pixels "
+        "(target: no faster than the pixels) %s; %.2f times a memset of the picture, %s",
+        a.name, Duration(f->medianUs).c_str(), growth, pixelGrowth, Verdict(growth, pixelGrowth),
+        f->medianUs / m->medianUs, Duration(m->medianUs).c_str());
+    if (a.pixels > 3e6) std::printf(" (target <= 4) %s", Verdict(f->medianUs / m->medianUs, 4.0));
     std::printf("\n");
   }
   if (const Figure* r = Find("frame/resize_round_trip_2560x1440"))
-    std::printf("resize to 2560 x 1440 and back: %s; pixels held afterwards %.0f bytes, the start size's %.0f "
-                "(target: no more) %s\n",
-                Duration(r->medianUs).c_str(), r->median.at("held_bytes"), r->median.at("start_size_bytes"),
-                Verdict(r->median.at("held_bytes"), r->median.at("start_size_bytes")));
+    std::printf(
+        "resize to 2560 x 1440 and back: %s; pixels held afterwards %.0f bytes, the start size's "
+        "%.0f "
+        "(target: no more) %s\n",
+        Duration(r->medianUs).c_str(), r->median.at("held_bytes"), r->median.at("start_size_bytes"),
+        Verdict(r->median.at("held_bytes"), r->median.at("start_size_bytes")));
 }
 
 void InputLine(const char* name, const char* title, bool perQtEvent) {
@@ -184,15 +191,17 @@ void InputLine(const char* name, const char* title, bool perQtEvent) {
     std::printf("input event, %s: not run\n", title);
     return;
   }
-  std::printf("input event, %s: %s per event (target <= 1.000 ms) %s", title, Duration(f->medianUs).c_str(),
-              Verdict(f->medianUs, 1000.0));
+  std::printf("input event, %s: %s per event (target <= 1.000 ms) %s", title,
+              Duration(f->medianUs).c_str(), Verdict(f->medianUs, 1000.0));
   if (perQtEvent)
-    std::printf("; Qt allocations %.1f per event: building the event %.1f, its delivery %.1f, "
-                "the repaint requests %.1f, the paint %.1f",
-                f->median.at("qt_allocs"), f->median.at("event_allocs"), f->median.at("delivery_allocs"),
-                f->median.at("repaint_allocs"), f->median.at("paint_allocs"));
+    std::printf(
+        "; Qt allocations %.1f per event: building the event %.1f, its delivery %.1f, "
+        "the repaint requests %.1f, the paint %.1f",
+        f->median.at("qt_allocs"), f->median.at("event_allocs"), f->median.at("delivery_allocs"),
+        f->median.at("repaint_allocs"), f->median.at("paint_allocs"));
   else
-    std::printf("; scene allocations %.0f per event in the worst repetition", f->max.at("scene_allocs"));
+    std::printf("; scene allocations %.0f per event in the worst repetition",
+                f->max.at("scene_allocs"));
   std::printf("\n");
 }
 
@@ -238,45 +247,56 @@ void EngineLines() {
     if (name.rfind("engine/answer/", 0) != 0 || !entry.second.ran) continue;
     const bool full = name.size() > 7 && name.compare(name.size() - 7, 7, "/level4") == 0;
     const double target = full ? 200000.0 : 100000.0;
-    std::printf("engine answer %s: median %s, worst %s (target median <= %s) %s\n", name.c_str() + 14,
-                Duration(entry.second.medianUs).c_str(), Duration(entry.second.maxUs).c_str(),
-                full ? "200 ms, none over 1 s" : "100 ms", Verdict(entry.second.medianUs, target));
+    std::printf("engine answer %s: median %s, worst %s (target median <= %s) %s\n",
+                name.c_str() + 14, Duration(entry.second.medianUs).c_str(),
+                Duration(entry.second.maxUs).c_str(), full ? "200 ms, none over 1 s" : "100 ms",
+                Verdict(entry.second.medianUs, target));
     if (full) worst = std::max(worst, entry.second.maxUs), ++sets;
   }
-  if (sets) std::printf("engine level 4, slowest answer over %d rule sets: %s (target <= 1 s) %s\n", sets,
-                        Duration(worst).c_str(), Verdict(worst, 1e6));
+  if (sets)
+    std::printf("engine level 4, slowest answer over %d rule sets: %s (target <= 1 s) %s\n", sets,
+                Duration(worst).c_str(), Verdict(worst, 1e6));
   if (const Figure* f = Find("engine/cancel/6.6.0"))
-    std::printf("engine cancel from another thread to the search's return: median %s, worst %s (target <= 10 ms) %s\n",
-                Duration(f->medianUs).c_str(), Duration(f->maxUs).c_str(), Verdict(f->maxUs, 10000.0));
+    std::printf(
+        "engine cancel from another thread to the search's return: median %s, worst %s (target <= "
+        "10 ms) %s\n",
+        Duration(f->medianUs).c_str(), Duration(f->maxUs).c_str(), Verdict(f->maxUs, 10000.0));
   for (const auto& entry : g_figures)
     if (entry.first.rfind("engine/nodes/", 0) == 0 && entry.second.ran)
-      std::printf("engine search speed %s: %.2f M positions/s (no target)\n", entry.first.c_str() + 13,
-                  entry.second.median.at("nodes_per_s") / 1e6);
+      std::printf("engine search speed %s: %.2f M positions/s (no target)\n",
+                  entry.first.c_str() + 13, entry.second.median.at("nodes_per_s") / 1e6);
 }
 
 void PrintSummary(const std::string& repetitions, const std::string& loadBefore) {
-  std::printf("\nSummary: medians of %s repetitions, real time; load average (1, 5, 15 min) %s before, %s after; "
-              "run on %s\n",
-              repetitions.c_str(), loadBefore.c_str(), LoadAverage().c_str(), Affinity().c_str());
+  std::printf(
+      "\nSummary: medians of %s repetitions, real time; load average (1, 5, 15 min) %s before, %s "
+      "after; "
+      "run on %s\n",
+      repetitions.c_str(), loadBefore.c_str(), LoadAverage().c_str(), Affinity().c_str());
   FrameLine("solid_n6_moving", "216 solid cubes, moving view", "target");
-  FrameLine("solid_n6_largest", "216 solid cubes, moving view at the largest pulse", "frame budget");
+  FrameLine("solid_n6_largest", "216 solid cubes, moving view at the largest pulse",
+            "frame budget");
   FrameLine("game_n3_still", "N 3 game, still flat view", "frame budget");
   FrameLine("wire_n6_moving", "216 wire frames, moving view", "frame budget");
   SizeLines();
-  InputLine("input/press_release/scene", "left press or release on the background, two frames", false);
+  InputLine("input/press_release/scene", "left press or release on the background, two frames",
+            false);
   InputLine("input/right_drag_move/scene", "right-drag move of a marked slice, two frames", false);
-  InputLine("input/press_release/qt_event_and_paint", "the same press or release as a Qt event, with the repaint",
-            true);
+  InputLine("input/press_release/qt_event_and_paint",
+            "the same press or release as a Qt event, with the repaint", true);
   if (const Figure* f = Find("game/line_search/full_lattice_worst"))
-    std::printf("line search after a move, worst case (N 6, two in a row, full lattice, no line): %s "
-                "(target <= 20 us) %s\n",
-                Duration(f->medianUs).c_str(), Verdict(f->medianUs, 20.0));
+    std::printf(
+        "line search after a move, worst case (N 6, two in a row, full lattice, no line): %s "
+        "(target <= 20 us) %s\n",
+        Duration(f->medianUs).c_str(), Verdict(f->medianUs, 20.0));
   else
     std::printf("line search after a move: not run\n");
   if (const Figure* f = Find("commands/run_commands/mixed_text")) {
     const double tokens = f->median.at("tokens");
-    std::printf("RunCommands on a mixed text of %.0f tokens: %s per text, %s per token (no target)\n", tokens,
-                Duration(f->medianUs).c_str(), Duration(tokens > 0 ? f->medianUs / tokens : 0.0).c_str());
+    std::printf(
+        "RunCommands on a mixed text of %.0f tokens: %s per text, %s per token (no target)\n",
+        tokens, Duration(f->medianUs).c_str(),
+        Duration(tokens > 0 ? f->medianUs / tokens : 0.0).c_str());
   } else {
     std::printf("RunCommands: not run\n");
   }

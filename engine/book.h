@@ -24,7 +24,7 @@ class Cube3Misere {
   Cube3Misere(std::uint64_t* table, std::size_t entries);
   void SetStop(std::function<bool()> stop) { m_stop = std::move(stop); }
 
-  bool Wins(const Position& p);       // the side to move forces a win
+  bool Wins(const Position& p);        // the side to move forces a win
   int WinningMove(const Position& p);  // a place that wins, -1 when none (or stopped)
 
   static std::uint32_t Reflect(std::uint32_t x);

@@ -13,7 +13,8 @@ constexpr std::uint32_t kAll = (1u << 27) - 1;
 constexpr std::uint32_t kCentre = 1u << 13;
 }  // namespace
 
-Cube3Misere::Cube3Misere(std::uint64_t* table, std::size_t entries) : m_table(table), m_mask(entries - 1) {
+Cube3Misere::Cube3Misere(std::uint64_t* table, std::size_t entries)
+    : m_table(table), m_mask(entries - 1) {
   const Geometry* g = Geometry::Get(3, 3);
   for (int l = 0; l < g->lineCount; ++l) {
     std::uint32_t mask = 0;

@@ -18,7 +18,7 @@ constexpr int kMaxPlaces = kMaxN * kMaxN * kMaxN;
 constexpr int kMaxLines = 2048;  // 1940 lines for N 6, L 2, the largest table
 
 enum class Rule : int { kNormal = 0, kLoseToWin = 1 };  // kLoseToWin: completing a line loses
-enum Color : int { kBlack = 0, kWhite = 1 };             // White moves first
+enum Color : int { kBlack = 0, kWhite = 1 };            // White moves first
 enum class Outcome : int { kOpen, kWhiteWins, kBlackWins, kDraw };
 
 // A lattice place; each coordinate 0 .. N-1.
@@ -58,7 +58,9 @@ struct Geometry {
 
   int Index(const Place& p) const { return (p.i * n + p.j) * n + p.k; }
   Place At(int index) const { return Place{index / (n * n), (index / n) % n, index % n}; }
-  int Reflect(int index) const { return places - 1 - index; }  // point reflection through the centre
+  int Reflect(int index) const {
+    return places - 1 - index;
+  }  // point reflection through the centre
   // The table for N 2..6 and L 2..N; nullptr for anything else.
   static const Geometry* Get(int n, int len);
 };
@@ -143,11 +145,11 @@ class Position {
 };
 
 struct SearchOptions {
-  int level = 4;             // 1 (a beginner beats it) .. 4 (full strength)
-  int moveTimeMs = 0;        // the longest the answer may take; 0: the level's own
-  std::uint64_t seed = 0;    // 0: deterministic; any other value varies the play among equals
+  int level = 4;                // 1 (a beginner beats it) .. 4 (full strength)
+  int moveTimeMs = 0;           // the longest the answer may take; 0: the level's own
+  std::uint64_t seed = 0;       // 0: deterministic; any other value varies the play among equals
   std::uint64_t nodeLimit = 0;  // 0: none; a cap on searched positions (tests, fuzzing)
-  bool reference = false;    // plain alpha-beta without threat search: the match tool's yardstick
+  bool reference = false;  // plain alpha-beta without threat search: the match tool's yardstick
   // A caller's own stop flag, read like Cancel: raising it makes Choose return its best move so
   // far. Unlike Cancel it belongs to one call, so a stop meant for a finished search can never
   // reach the next one. Null: none.
@@ -157,8 +159,8 @@ struct SearchOptions {
 struct SearchResult {
   bool hasMove = false;  // false when the game is decided or the board is full
   Place move;
-  int score = 0;         // from the mover's side; beyond kWinScore - 1000 a proven result
-  int depth = 0;         // the deepest completed iteration
+  int score = 0;  // from the mover's side; beyond kWinScore - 1000 a proven result
+  int depth = 0;  // the deepest completed iteration
   std::uint64_t nodes = 0;
   double ms = 0;
   bool proven = false;   // score is a proven win or loss

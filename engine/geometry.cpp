@@ -13,8 +13,8 @@ namespace {
 
 // Each straight line once, in the sense whose first non-zero step is +1, in the game's order.
 constexpr int kDirections[13][3] = {
-    {1, 0, 0},  {0, 1, 0},  {0, 0, 1},  {1, 1, 0},  {1, -1, 0}, {1, 0, 1},  {1, 0, -1},
-    {0, 1, 1},  {0, 1, -1}, {1, 1, 1},  {1, 1, -1}, {1, -1, 1}, {1, -1, -1},
+    {1, 0, 0}, {0, 1, 0},  {0, 0, 1}, {1, 1, 0},  {1, -1, 0}, {1, 0, 1},   {1, 0, -1},
+    {0, 1, 1}, {0, 1, -1}, {1, 1, 1}, {1, 1, -1}, {1, -1, 1}, {1, -1, -1},
 };
 
 void BuildLines(Geometry& g) {
@@ -65,7 +65,8 @@ void BuildSymmetries(Geometry& g) {
     return key;
   };
   std::vector<std::uint64_t> lineKeys;
-  for (int l = 0; l < g.lineCount; ++l) lineKeys.push_back(lineKey(&g.linePlaces[l * g.len], nullptr));
+  for (int l = 0; l < g.lineCount; ++l)
+    lineKeys.push_back(lineKey(&g.linePlaces[l * g.len], nullptr));
   std::sort(lineKeys.begin(), lineKeys.end());
   std::set<std::vector<std::uint8_t>> seen;
   const int perms[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
@@ -87,7 +88,8 @@ void BuildSymmetries(Geometry& g) {
         if (seen.count(map)) continue;
         bool keeps = true;
         for (int l = 0; l < g.lineCount && keeps; ++l)
-          keeps = std::binary_search(lineKeys.begin(), lineKeys.end(), lineKey(&g.linePlaces[l * g.len], &map));
+          keeps = std::binary_search(lineKeys.begin(), lineKeys.end(),
+                                     lineKey(&g.linePlaces[l * g.len], &map));
         if (!keeps) continue;
         seen.insert(map);
         g.symmetries.push_back(map);

@@ -58,10 +58,12 @@ void Position::Remove(int line) {
     for (int q = 0; q < len; ++q) m_placeScore[c][places[q]] -= w;
     if (stones == len - 1) {
       for (int q = 0; q < len; ++q)
-        if (m_cell[places[q]] < 0 && --m_completeCount[c][places[q]] == 0) m_complete[c].Clear(places[q]);
+        if (m_cell[places[q]] < 0 && --m_completeCount[c][places[q]] == 0)
+          m_complete[c].Clear(places[q]);
     } else if (stones == len - 2) {
       for (int q = 0; q < len; ++q)
-        if (m_cell[places[q]] < 0 && --m_threatenCount[c][places[q]] == 0) m_threaten[c].Clear(places[q]);
+        if (m_cell[places[q]] < 0 && --m_threatenCount[c][places[q]] == 0)
+          m_threaten[c].Clear(places[q]);
     }
   }
 }
@@ -77,10 +79,12 @@ void Position::Add(int line) {
     for (int q = 0; q < len; ++q) m_placeScore[c][places[q]] += w;
     if (stones == len - 1) {
       for (int q = 0; q < len; ++q)
-        if (m_cell[places[q]] < 0 && m_completeCount[c][places[q]]++ == 0) m_complete[c].Set(places[q]);
+        if (m_cell[places[q]] < 0 && m_completeCount[c][places[q]]++ == 0)
+          m_complete[c].Set(places[q]);
     } else if (stones == len - 2) {
       for (int q = 0; q < len; ++q)
-        if (m_cell[places[q]] < 0 && m_threatenCount[c][places[q]]++ == 0) m_threaten[c].Set(places[q]);
+        if (m_cell[places[q]] < 0 && m_threatenCount[c][places[q]]++ == 0)
+          m_threaten[c].Set(places[q]);
     }
   }
 }
@@ -181,10 +185,12 @@ bool Position::FromMoves(int n, int len, Rule rule, const std::vector<Place>& mo
   out->Init(geo, rule);
   for (std::size_t m = 0; m < moves.size(); ++m) {
     const Place& p = moves[m];
-    if (out->Decided()) return *reason = "move " + std::to_string(m + 1) + " after the game was decided", false;
+    if (out->Decided())
+      return *reason = "move " + std::to_string(m + 1) + " after the game was decided", false;
     if (p.i < 0 || p.i >= n || p.j < 0 || p.j >= n || p.k < 0 || p.k >= n)
       return *reason = "move " + std::to_string(m + 1) + " out of range", false;
-    if (!out->IsFree(p)) return *reason = "move " + std::to_string(m + 1) + " on a taken place", false;
+    if (!out->IsFree(p))
+      return *reason = "move " + std::to_string(m + 1) + " on a taken place", false;
     out->PlayIndex(geo->Index(p));
   }
   return true;
@@ -205,10 +211,12 @@ bool Position::FromLattice(int n, int adjust, Rule rule, const signed char owner
         if (o == 0 || o == 1) stones[o].push_back(geo->Index(Place{i, j, k}));
       }
   const std::size_t white = stones[kWhite].size(), black = stones[kBlack].size();
-  if (white != black && white != black + 1) return *reason = "stone counts not from alternate play", false;
+  if (white != black && white != black + 1)
+    return *reason = "stone counts not from alternate play", false;
   out->Init(geo, rule);
   // Alternate play in any order reaches the same stones; a line anywhere leaves it decided.
-  for (std::size_t m = 0; m < white + black; ++m) out->PlayIndex(stones[m % 2 == 0 ? kWhite : kBlack][m / 2]);
+  for (std::size_t m = 0; m < white + black; ++m)
+    out->PlayIndex(stones[m % 2 == 0 ? kWhite : kBlack][m / 2]);
   return true;
 }
 

@@ -13,7 +13,8 @@ constexpr std::uint64_t kMaxMs = 3600 * 1000;
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 // A whole token of decimal digits with no sign, at most max; false otherwise.
-bool ParseNumber(const std::string& s, std::size_t from, std::size_t to, std::uint64_t max, std::uint64_t* out) {
+bool ParseNumber(const std::string& s, std::size_t from, std::size_t to, std::uint64_t max,
+                 std::uint64_t* out) {
   if (from >= to || to - from > 20) return false;
   std::uint64_t v = 0;
   for (std::size_t i = from; i < to; ++i) {
@@ -66,7 +67,8 @@ bool ParseRequest(const std::string& line, Request* out, std::string* reason) {
     }
     moves.push_back(Place{static_cast<int>(c[0]), static_cast<int>(c[1]), static_cast<int>(c[2])});
   }
-  if (!Position::FromMoves(n, len, v[2] ? Rule::kLoseToWin : Rule::kNormal, moves, &out->position, reason))
+  if (!Position::FromMoves(n, len, v[2] ? Rule::kLoseToWin : Rule::kNormal, moves, &out->position,
+                           reason))
     return false;
   out->options = SearchOptions{};
   out->options.level = static_cast<int>(v[3]);
@@ -85,8 +87,9 @@ std::string Answer(Engine& engine, const std::string& line) {
   const SearchResult r = engine.Choose(request.position, request.options);
   if (!r.hasMove) return "none";
   char text[160];
-  std::snprintf(text, sizeof text, "%d,%d,%d %s score %d depth %d nodes %llu ms %.1f", r.move.i, r.move.j,
-                r.move.k, r.how, r.score, r.depth, static_cast<unsigned long long>(r.nodes), r.ms);
+  std::snprintf(text, sizeof text, "%d,%d,%d %s score %d depth %d nodes %llu ms %.1f", r.move.i,
+                r.move.j, r.move.k, r.how, r.score, r.depth,
+                static_cast<unsigned long long>(r.nodes), r.ms);
   return text;
 }
 

@@ -53,15 +53,15 @@ struct Rng {
 
 // What a level may use.
 struct Style {
-  int maxDepth;      // alpha-beta iterations stop here
-  int rootThreats;   // longest threat sequence tried at the root (0: none)
-  int leafThreats;   // threat sequence tried at the search horizon (0: none)
-  bool extendForced; // a forced block does not use up depth
-  int defaultMs;     // the level's own time
-  bool reduce;       // late quiet moves searched shallower first
-  int verify;        // root moves checked against the opponent's threat sequences (0: none)
-  int blur;          // random error added to quiet root scores (0: none)
-  int width;         // places tried below the root under the normal rule (0: all)
+  int maxDepth;       // alpha-beta iterations stop here
+  int rootThreats;    // longest threat sequence tried at the root (0: none)
+  int leafThreats;    // threat sequence tried at the search horizon (0: none)
+  bool extendForced;  // a forced block does not use up depth
+  int defaultMs;      // the level's own time
+  bool reduce;        // late quiet moves searched shallower first
+  int verify;         // root moves checked against the opponent's threat sequences (0: none)
+  int blur;           // random error added to quiet root scores (0: none)
+  int width;          // places tried below the root under the normal rule (0: all)
 };
 
 }  // namespace
@@ -97,7 +97,10 @@ struct Engine::Impl {
 
   SearchResult Choose(const Position& position, const SearchOptions& options);
 
-  Impl() : table(kTableEntries), cube3Table(std::size_t{1} << 20), cube3(cube3Table.data(), cube3Table.size()) {
+  Impl()
+      : table(kTableEntries),
+        cube3Table(std::size_t{1} << 20),
+        cube3(cube3Table.data(), cube3Table.size()) {
     cube3.SetStop([this] { return Cancelled() || Clock::now() >= hardEnd; });
   }
 
@@ -242,9 +245,12 @@ struct Engine::Impl {
       for (std::uint64_t bits = moves.w[w]; bits; bits &= bits - 1) {
         const int p = w * 64 + __builtin_ctzll(bits);
         int v = OrderValue(p, m) + history[m][p];
-        if (p == ttMove) v = 1 << 29;
-        else if (p == killers[ply][0]) v += 1 << 24;
-        else if (p == killers[ply][1]) v += 1 << 23;
+        if (p == ttMove)
+          v = 1 << 29;
+        else if (p == killers[ply][0])
+          v += 1 << 24;
+        else if (p == killers[ply][1])
+          v += 1 << 23;
         list[n] = p;
         value[n] = v;
         ++n;
@@ -283,7 +289,8 @@ struct Engine::Impl {
         const bool quiet = !pos.Completing(m).Any() && value[a] < (1 << 23);
         v = alpha + 1;
         // (Not under "Lose to win", where the ordering knows too little for it.)
-        if (style.reduce && normal && quiet && depth >= 3 && a >= 3) v = -Search(depth - 2, -alpha - 1, -alpha, ply + 1);
+        if (style.reduce && normal && quiet && depth >= 3 && a >= 3)
+          v = -Search(depth - 2, -alpha - 1, -alpha, ply + 1);
         if (v > alpha) v = -Search(depth - 1, -alpha - 1, -alpha, ply + 1);
         if (v > alpha && v < beta) v = -Search(depth - 1, -beta, -alpha, ply + 1);
       }
@@ -385,7 +392,8 @@ struct Engine::Impl {
     rootCount = 0;
     for (int a = 0; a < n; ++a) {
       int b = rootCount++;
-      for (; b > 0 && rootValue[b - 1] < value[a]; --b) rootList[b] = rootList[b - 1], rootValue[b] = rootValue[b - 1];
+      for (; b > 0 && rootValue[b - 1] < value[a]; --b)
+        rootList[b] = rootList[b - 1], rootValue[b] = rootValue[b - 1];
       rootList[b] = list[a];
       rootValue[b] = value[a];
     }
@@ -425,10 +433,14 @@ int MirrorMove(const Position& pos) {
 Style LevelStyle(int level, bool reference) {
   if (reference) return Style{64, 0, 0, false, 300, false, 0, 0, 0};
   switch (level) {
-    case 1: return Style{1, 0, 0, false, 20, false, 0, 0, 0};
-    case 2: return Style{1, 0, 0, false, 50, false, 0, 12, 0};
-    case 3: return Style{2, 0, 2, true, 90, false, 0, 0, 0};
-    default: return Style{64, 24, 2, true, 600, true, kMaxPlaces, 0, 20};
+    case 1:
+      return Style{1, 0, 0, false, 20, false, 0, 0, 0};
+    case 2:
+      return Style{1, 0, 0, false, 50, false, 0, 12, 0};
+    case 3:
+      return Style{2, 0, 2, true, 90, false, 0, 0, 0};
+    default:
+      return Style{64, 24, 2, true, 600, true, kMaxPlaces, 0, 20};
   }
 }
 
@@ -493,11 +505,14 @@ SearchResult Engine::Impl::Choose(const Position& position, const SearchOptions&
   // times in ten, blocks half the time, and otherwise picks among its favourite places.
   if (level == 1 && !options.reference) {
     if (s.normal) {
-      if (pos.Completing(m).Any() && s.rng.Below(10) < 9) return finish(pos.Completing(m).First(), "win", 0, false);
-      if (pos.Completing(o).Any() && s.rng.Below(2) == 0) return finish(pos.Completing(o).First(), "block", 0, false);
+      if (pos.Completing(m).Any() && s.rng.Below(10) < 9)
+        return finish(pos.Completing(m).First(), "win", 0, false);
+      if (pos.Completing(o).Any() && s.rng.Below(2) == 0)
+        return finish(pos.Completing(o).First(), "block", 0, false);
     }
     Bits pool = freeSet;
-    if (!s.normal && (freeSet & ~pos.Completing(m)).Any() && s.rng.Below(10) < 8) pool = freeSet & ~pos.Completing(m);
+    if (!s.normal && (freeSet & ~pos.Completing(m)).Any() && s.rng.Below(10) < 8)
+      pool = freeSet & ~pos.Completing(m);
     int list[kMaxPlaces], value[kMaxPlaces], n = 0;
     for (int p = 0; p < g.places; ++p)
       if (pool.Test(p)) list[n] = p, value[n] = s.OrderValue(p, m) + s.rng.Below(40), ++n;
@@ -512,17 +527,20 @@ SearchResult Engine::Impl::Choose(const Position& position, const SearchOptions&
   }
 
   if (s.normal) {
-    if (pos.Completing(m).Any()) return finish(pos.Completing(m).First(), "win", kWinScore - 1, true);
+    if (pos.Completing(m).Any())
+      return finish(pos.Completing(m).First(), "win", kWinScore - 1, true);
     if (pos.Completing(o).Count() == 1) {
       // Forced; still searched below when deeper levels want a score, but the move is fixed.
       const int block = pos.Completing(o).First();
       return finish(block, "block", 0, false);
     }
-    if (pos.Completing(o).Count() >= 2) return finish(pos.Completing(o).First(), "lost", -kWinScore + 2, true);
+    if (pos.Completing(o).Count() >= 2)
+      return finish(pos.Completing(o).First(), "lost", -kWinScore + 2, true);
   }
 
   // Known openings: the centre of the 3 x 3 x 3 lattice is White's only winning first move.
-  if (g.n == 3 && pos.MoveCount() == 0 && level >= 3) return finish(g.places / 2, "opening", 0, false);
+  if (g.n == 3 && pos.MoveCount() == 0 && level >= 3)
+    return finish(g.places / 2, "opening", 0, false);
 
   Bits allowed = freeSet;
   if (!s.normal) {

@@ -40,8 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (auto& o : owner) o = static_cast<signed char>(static_cast<int>(in.Byte() % 3) - 1);
     Position p;
     std::string reason;
-    if (Position::FromLattice(n, adjust, rule, owner, &p, &reason)) Choose(p, 1 + in.Byte() % 4, in.Byte());
-    else Check(!reason.empty());
+    if (Position::FromLattice(n, adjust, rule, owner, &p, &reason))
+      Choose(p, 1 + in.Byte() % 4, in.Byte());
+    else
+      Check(!reason.empty());
     return 0;
   }
   const std::string text(reinterpret_cast<const char*>(data), size);

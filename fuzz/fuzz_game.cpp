@@ -114,8 +114,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         rulesChanged = false;
         break;
       case 6:  // the rule buttons, mid-game
-        if (op & 8) s->m_lineAdjust = in.Byte() % 5;
-        else s->m_loseToWin ^= 1;
+        if (op & 8)
+          s->m_lineAdjust = in.Byte() % 5;
+        else
+          s->m_loseToWin ^= 1;
         if (s->m_moveCount > 0) rulesChanged = true;
         break;
       default:  // Number of cubes: every place free again, the list forgotten

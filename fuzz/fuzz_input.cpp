@@ -10,9 +10,9 @@
 
 namespace {
 
-const UINT kMessages[] = {WM_DESTROY,      WM_PAINT,       WM_KEYDOWN,     WM_CHAR,
-                          WM_MOUSEMOVE,    WM_LBUTTONDOWN, WM_LBUTTONUP,   WM_LBUTTONDBLCLK,
-                          WM_RBUTTONDOWN,  WM_RBUTTONUP,   WM_RBUTTONDBLCLK, WM_KEYUP};
+const UINT kMessages[] = {WM_DESTROY,     WM_PAINT,       WM_KEYDOWN,       WM_CHAR,
+                          WM_MOUSEMOVE,   WM_LBUTTONDOWN, WM_LBUTTONUP,     WM_LBUTTONDBLCLK,
+                          WM_RBUTTONDOWN, WM_RBUTTONUP,   WM_RBUTTONDBLCLK, WM_KEYUP};
 const WPARAM kKeys[] = {VK_BACK, VK_RETURN, VK_END, VK_HOME, VK_DELETE, 'A', 0};
 
 }  // namespace

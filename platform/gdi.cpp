@@ -2,13 +2,13 @@
 // to the raster.
 #include "platform/gdi.h"
 
-#include "platform/raster.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <new>
 #include <vector>
+
+#include "platform/raster.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ ObjectSlot g_objects[kObjectCount] = {
     {Kind::Pen, true, kBlack, 0, 0, {}, 0, 0, -1},
     {Kind::Bitmap, false, kBlack, 0, 0, {}, 0, 0, -1},
 };
-int g_freeObject = -1;               // head of the list of freed slots
+int g_freeObject = -1;                // head of the list of freed slots
 int g_objectHighWater = kStockCount;  // slots from here on were never used
 int g_liveObjects = 0;
 
@@ -70,8 +70,8 @@ enum class DcKind : unsigned char { Free, Window, Screen, Memory };
 
 struct ContextSlot {
   DcKind kind;
-  Window* window;     // window contexts; null once the window is destroyed
-  const void* owner;  // the window handle GetDC was given, for ReleaseDC
+  Window* window;          // window contexts; null once the window is destroyed
+  const void* owner;       // the window handle GetDC was given, for ReleaseDC
   int brush, pen, bitmap;  // selected object slots
   POINT position;
   std::uint32_t generation;
@@ -211,7 +211,8 @@ raster::Target TargetOf(const ContextSlot& c) {
   if (c.kind == DcKind::Window && c.window != nullptr) {
     Window* w = c.window;
     if (w->clientWidth > 0 && w->clientHeight > 0 &&
-        w->pixels.size() >= static_cast<std::size_t>(w->clientWidth) * static_cast<std::size_t>(w->clientHeight)) {
+        w->pixels.size() >=
+            static_cast<std::size_t>(w->clientWidth) * static_cast<std::size_t>(w->clientHeight)) {
       return {w->pixels.data(), w->clientWidth, w->clientHeight};
     }
   }
@@ -306,13 +307,21 @@ HPEN CreatePen(int style, int, COLORREF color) {
 
 HGDIOBJ GetStockObject(int which) {
   switch (which) {
-    case WHITE_BRUSH: return ObjectHandle(kStockWhiteBrush);
-    case BLACK_BRUSH: return ObjectHandle(kStockBlackBrush);
-    case NULL_BRUSH: return ObjectHandle(kStockNullBrush);
-    case WHITE_PEN: return ObjectHandle(kStockWhitePen);
-    case BLACK_PEN: return ObjectHandle(kStockBlackPen);
-    case NULL_PEN: return ObjectHandle(kStockNullPen);
-    default: SetLastError(ERROR_INVALID_PARAMETER); return nullptr;
+    case WHITE_BRUSH:
+      return ObjectHandle(kStockWhiteBrush);
+    case BLACK_BRUSH:
+      return ObjectHandle(kStockBlackBrush);
+    case NULL_BRUSH:
+      return ObjectHandle(kStockNullBrush);
+    case WHITE_PEN:
+      return ObjectHandle(kStockWhitePen);
+    case BLACK_PEN:
+      return ObjectHandle(kStockBlackPen);
+    case NULL_PEN:
+      return ObjectHandle(kStockNullPen);
+    default:
+      SetLastError(ERROR_INVALID_PARAMETER);
+      return nullptr;
   }
 }
 
@@ -359,7 +368,8 @@ int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
   if (t.pixels == nullptr || g_objects[slot].empty) return 1;
   int left = std::max(rect->left, 0), right = std::min(rect->right, t.width);
   int top = std::max(rect->top, 0), bottom = std::min(rect->bottom, t.height);
-  if (left < right && top < bottom) raster::FillSpans(t, left, top, right, bottom, g_objects[slot].pixel);
+  if (left < right && top < bottom)
+    raster::FillSpans(t, left, top, right, bottom, g_objects[slot].pixel);
   return 1;
 }
 
@@ -404,7 +414,8 @@ BOOL PolylineTo(HDC dc, const POINT* points, int count) {
   const ObjectSlot& pen = g_objects[c->pen];
   bool paint = t.pixels != nullptr && !pen.empty;
   for (int i = 0; i < count; ++i) {
-    if (paint) raster::StepLine(t, c->position.x, c->position.y, points[i].x, points[i].y, pen.pixel);
+    if (paint)
+      raster::StepLine(t, c->position.x, c->position.y, points[i].x, points[i].y, pen.pixel);
     c->position = points[i];
   }
   return TRUE;
@@ -428,9 +439,11 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sx, i
   if (td.pixels != nullptr && ts.pixels != nullptr) {
     // Offsets (i, j) into the rectangle that are inside both the source and the destination.
     std::int64_t i0 = std::max<std::int64_t>({0, -std::int64_t{x}, -std::int64_t{sx}});
-    std::int64_t i1 = std::min<std::int64_t>({width, std::int64_t{td.width} - x, std::int64_t{ts.width} - sx});
+    std::int64_t i1 =
+        std::min<std::int64_t>({width, std::int64_t{td.width} - x, std::int64_t{ts.width} - sx});
     std::int64_t j0 = std::max<std::int64_t>({0, -std::int64_t{y}, -std::int64_t{sy}});
-    std::int64_t j1 = std::min<std::int64_t>({height, std::int64_t{td.height} - y, std::int64_t{ts.height} - sy});
+    std::int64_t j1 =
+        std::min<std::int64_t>({height, std::int64_t{td.height} - y, std::int64_t{ts.height} - sy});
     if (i0 < i1 && j0 < j1) {
       std::size_t bytes = static_cast<std::size_t>(i1 - i0) * sizeof(std::uint32_t);
       // Within one picture a copy downwards runs from the bottom row up, so rows not yet
@@ -459,8 +472,9 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sx, i
   }
   if (d->kind == DcKind::Window && d->window != nullptr) {
     Window* w = d->window;
-    w->changed = changedTop < changedBottom ? RECT{changedLeft, changedTop, changedRight, changedBottom}
-                                            : RECT{0, 0, 0, 0};
+    w->changed = changedTop < changedBottom
+                     ? RECT{changedLeft, changedTop, changedRight, changedBottom}
+                     : RECT{0, 0, 0, 0};
     ++w->pictureSerial;
     if (w->onPicture != nullptr) w->onPicture(w, w->onPictureContext);
   }

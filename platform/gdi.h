@@ -36,7 +36,7 @@ HBRUSH CreateSolidBrush(COLORREF color);
 HPEN CreatePen(int style, int width, COLORREF color);
 HGDIOBJ GetStockObject(int which);
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);  // returns the object it replaced, or null
-BOOL DeleteObject(HGDIOBJ object);              // fails for stock objects and selected ones
+BOOL DeleteObject(HGDIOBJ object);             // fails for stock objects and selected ones
 
 // Drawing, clipped to the target's pixels. A context with no pixels draws nothing.
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush);  // fills [left, right) x [top, bottom)

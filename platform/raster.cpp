@@ -118,8 +118,10 @@ bool ClipSteps(LineSteps* s) {
       lo = std::max(lo, CeilDiv((2 * oLo - 1) * am, 2 * an));
       hi = std::min(hi, CeilDiv((2 * oHi + 1) * am, 2 * an) - 1);
     } else {
-      lo = std::max(lo, static_cast<std::int64_t>(CeilDiv<Wide>(Wide(2 * oLo - 1) * am, Wide(2 * an))));
-      hi = std::min(hi, static_cast<std::int64_t>(CeilDiv<Wide>(Wide(2 * oHi + 1) * am, Wide(2 * an)) - 1));
+      lo = std::max(lo,
+                    static_cast<std::int64_t>(CeilDiv<Wide>(Wide(2 * oLo - 1) * am, Wide(2 * an))));
+      hi = std::min(
+          hi, static_cast<std::int64_t>(CeilDiv<Wide>(Wide(2 * oHi + 1) * am, Wide(2 * an)) - 1));
     }
     if (lo > hi) return false;
   }
@@ -238,7 +240,8 @@ inline void StepEdge(Edge* e) {
   e->x += e->stepX + carry;
 }
 
-inline void FillSpan(std::uint32_t* row, std::int64_t a, std::int64_t b, int width, std::uint32_t pixel) {
+inline void FillSpan(std::uint32_t* row, std::int64_t a, std::int64_t b, int width,
+                     std::uint32_t pixel) {
   std::int64_t left = std::max<std::int64_t>(a, 0), right = std::min<std::int64_t>(b, width);
   if (left < right) FillRow(row + left, right - left, pixel);
 }
@@ -291,7 +294,8 @@ void FillPolygon(const Target& t, const POINT* points, int count, std::uint32_t 
           xs[j] = x;
           StepEdge(active[i]);
         }
-        for (int i = 0; i + 1 < activeCount; i += 2) FillSpan(row, xs[i], xs[i + 1], t.width, pixel);
+        for (int i = 0; i + 1 < activeCount; i += 2)
+          FillSpan(row, xs[i], xs[i + 1], t.width, pixel);
       }
     }
     int kept = 0;

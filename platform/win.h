@@ -48,7 +48,9 @@ inline int GetBValue(COLORREF c) { return static_cast<int>((c >> 16) & 0xFF); }
 inline LPARAM MAKELPARAM(unsigned lo, unsigned hi) {
   return static_cast<LPARAM>((lo & 0xFFFFu) | ((hi & 0xFFFFu) << 16));
 }
-inline unsigned LOWORD(LPARAM v) { return static_cast<unsigned>(static_cast<std::uintptr_t>(v) & 0xFFFFu); }
+inline unsigned LOWORD(LPARAM v) {
+  return static_cast<unsigned>(static_cast<std::uintptr_t>(v) & 0xFFFFu);
+}
 inline unsigned HIWORD(LPARAM v) {
   return static_cast<unsigned>((static_cast<std::uintptr_t>(v) >> 16) & 0xFFFFu);
 }

@@ -110,7 +110,8 @@ void SetSizes(Window* w, int clientWidth, int clientHeight, bool clearPicture) {
   w->clientHeight = clientHeight;
   w->width = clientWidth + 2 * frame;
   w->height = clientHeight + 2 * frame;
-  const std::size_t count = static_cast<std::size_t>(clientWidth) * static_cast<std::size_t>(clientHeight);
+  const std::size_t count =
+      static_cast<std::size_t>(clientWidth) * static_cast<std::size_t>(clientHeight);
   if (changed || w->pixels.size() != count) {
     // The old picture goes first and the new one is made to measure: a vector keeps its
     // capacity through assign, so a window shrunk from a large size would keep that memory.
@@ -144,7 +145,8 @@ void FreeWindow(Window* window) {
 
 ATOM RegisterClassA(const WNDCLASSA* wc) {
   if (wc == nullptr || wc->lpfnWndProc == nullptr || wc->lpszClassName == nullptr ||
-      reinterpret_cast<std::uintptr_t>(wc->lpszClassName) < kAtomLimit || wc->lpszClassName[0] == '\0') {
+      reinterpret_cast<std::uintptr_t>(wc->lpszClassName) < kAtomLimit ||
+      wc->lpszClassName[0] == '\0') {
     g_lastError = ERROR_INVALID_PARAMETER;
     return 0;
   }
@@ -194,12 +196,13 @@ HWND CreateWindowExA(DWORD exStyle, const char* className, const char* title, DW
   w->title = title != nullptr ? title : "";
   w->proc = c->wc.lpfnWndProc;
 
-  CREATESTRUCTA cs = {param, instance, menu, parent, height, width, y, x, style, title,
-                      w->className.c_str(), exStyle};
+  CREATESTRUCTA cs = {
+      param,  instance, menu, parent, height, width, y, x, style, title, w->className.c_str(),
+      exStyle};
   LRESULT created = w->proc(w, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs));
   LiveWindow* live = FindWindow(w);
   if (live == nullptr || live->dying) return nullptr;  // the procedure destroyed it
-  if (created == -1) {  // the procedure refused the window
+  if (created == -1) {                                 // the procedure refused the window
     DestroyWindow(w);
     return nullptr;
   }
@@ -314,7 +317,9 @@ DWORD GetLastError() { return g_lastError; }
 
 void SetLastError(DWORD error) { g_lastError = error; }
 
-void Sleep(DWORD milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+void Sleep(DWORD milliseconds) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
 
 BOOL SetRect(RECT* rect, int left, int top, int right, int bottom) {
   if (rect == nullptr) return FALSE;

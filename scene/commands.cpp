@@ -3,9 +3,8 @@
 #include <climits>
 #include <cmath>
 #include <cstddef>
-#include <system_error>
-
 #include <cstring>
+#include <system_error>
 
 #include "scene/cubes.h"
 
@@ -72,8 +71,10 @@ double ReadNumber(const char* s) {
     for (++p; IsDigit(*p); ++p) {
       anyDigit = true;
       if (!significant) {
-        if (*p != '0') significant = true;
-        else lead = AddCapped(lead, -1);
+        if (*p != '0')
+          significant = true;
+        else
+          lead = AddCapped(lead, -1);
       }
     }
   }
@@ -307,9 +308,12 @@ void CCubes::DoCommand(const char* text) {
         m_corners = (m_corners == 0) ? 15 : 0;
       } else if (c1 == 'm') {
         const unsigned char b = ByteAt(text, 2);
-        if (b == '1') m_still = 1;
-        else if (b == '0') m_still = 0;
-        else m_still = (m_still == 0) ? 1 : 0;
+        if (b == '1')
+          m_still = 1;
+        else if (b == '0')
+          m_still = 0;
+        else
+          m_still = (m_still == 0) ? 1 : 0;
       }
       break;
     case 'x':

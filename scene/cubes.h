@@ -49,9 +49,9 @@ class CColorWindow {
   CColorWindow();
 };
 
-COLORREF ColorFromCode(int code);  // code clamped into 0 .. 215, red varies fastest
-COLORREF CycleColor(int index);    // colour of cycle entry index mod 15
-int LevelValue(int level);         // (level mod 6) * 51
+COLORREF ColorFromCode(int code);    // code clamped into 0 .. 215, red varies fastest
+COLORREF CycleColor(int index);      // colour of cycle entry index mod 15
+int LevelValue(int level);           // (level mod 6) * 51
 int DigitArg(char byte, int limit);  // digit value below limit, else -1
 
 // One flag for the whole program: 1 from the move that decides a game to the next new game.
@@ -318,8 +318,8 @@ class CCubes {
     int faceCase;       // iPlusFacing + 2 jMinusFacing + 4 kPlusFacing
     double originX;     // screen point of place (0, 0, 0) in the pass being drawn
     double originY;
-    int hitFace;        // -1, or the face of the last cell under the press point
-    int hitPlace[3];    // that cell, (-1, -1, -1) while there is none
+    int hitFace;      // -1, or the face of the last cell under the press point
+    int hitPlace[3];  // that cell, (-1, -1, -1) while there is none
   };
   // The steps of RenderFrame after its entry test.
   void ProjectView(FrameState& frame);  // the five steps below, then no hit yet
@@ -328,7 +328,7 @@ class CCubes {
   void ProjectSteps(double scale);               // m_stepX/Y and m_edgeX/Y
   void ProjectCorners(const FrameState& frame);  // m_face and m_outline
   void PlaceOrigin(FrameState& frame) const;     // the screen point of place (0, 0, 0)
-  void DrawFrame(FrameState& frame);    // surface, background, blink, passes, pick outcome
+  void DrawFrame(FrameState& frame);             // surface, background, blink, passes, pick outcome
   void PickTest(FrameState& frame, int i, int j, int k);  // after a cell is placed
   void PickOutcome(const FrameState& frame);              // after the passes
   void PlaceFaces(double x, double y);  // m_facePts of the place whose screen point is (x, y)

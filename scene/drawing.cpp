@@ -27,7 +27,8 @@ bool CornerMarkerAt(int i, int j, int k, int n, int corners, COLORREF* color) {
 
 RECT CCubes::LatticeBox(const FrameState& frame) const {
   RECT area;
-  SetRect(&area, m_left, m_top, m_left + (m_width > 0 ? m_width : 0), m_top + (m_height > 0 ? m_height : 0));
+  SetRect(&area, m_left, m_top, m_left + (m_width > 0 ? m_width : 0),
+          m_top + (m_height > 0 ? m_height : 0));
   const int n = StoredN();
   // Places drawn run over 0 .. N - 1, and over the ring -1 .. N where markers stand.
   const double lo = m_corners != 0 ? -1.0 : 0.0;

@@ -11,8 +11,8 @@ namespace {
 
 // Each straight line of the lattice once: the sense whose first non-zero step is +1.
 constexpr int kDirections[13][3] = {
-    {1, 0, 0},  {0, 1, 0},  {0, 0, 1},   {1, 1, 0},  {1, -1, 0}, {1, 0, 1},  {1, 0, -1},
-    {0, 1, 1},  {0, 1, -1}, {1, 1, 1},   {1, 1, -1}, {1, -1, 1}, {1, -1, -1},
+    {1, 0, 0}, {0, 1, 0},  {0, 0, 1}, {1, 1, 0},  {1, -1, 0}, {1, 0, 1},   {1, 0, -1},
+    {0, 1, 1}, {0, 1, -1}, {1, 1, 1}, {1, 1, -1}, {1, -1, 1}, {1, -1, -1},
 };
 
 // Per direction: the storage offset of one step, and the room bits it needs at a start place
@@ -170,7 +170,8 @@ int CCubes::GameStep(int mode, int i, int j, int k) {
   std::memcpy(m_resultBefore, m_result, sizeof m_result);
   g_gameOver = 1;
   const bool misere = m_loseToWin != 0;
-  std::snprintf(m_scratch, sizeof m_scratch, "%s %s", kPlayerName[mover], misere ? "loses" : "wins");
+  std::snprintf(m_scratch, sizeof m_scratch, "%s %s", kPlayerName[mover],
+                misere ? "loses" : "wins");
   std::memcpy(m_result, m_scratch, std::strlen(m_scratch) + 1);
   const int winner = misere ? 1 - mover : mover;
   m_bg[1] = CycleColor(winner);
@@ -191,7 +192,8 @@ int CCubes::UndoMove() {
   for (int t = 0; t < m_moveCount; ++t) {
     const GameMove& m = m_moves[t];
     const int place = m.place;
-    const bool inside = place >= 0 && place < 216 && Inside(place / 36, place / 6 % 6, place % 6, n);
+    const bool inside =
+        place >= 0 && place < 216 && Inside(place / 36, place / 6 % 6, place % 6, n);
     const COLORREF mover = kPlayerColor[(m.cornersBefore & 16) ? 1 : 0];
     if (!inside || m_cells[place].on != kSolid || m_cells[place].color != mover) {
       m_moveCount = m_redoCount = 0;

@@ -4,6 +4,7 @@
 // Three bands of twelve glyphs side by side, six columns each; a pixel is filled when its
 // character is not a blank. Each glyph is drawn with its own character (a Latin-1 byte for the
 // three Nordic letters, '.' for the block) so the table can be read as it stands.
+// clang-format off
 const char g_glyphFont[3][6][73] = {
     {
         "  a   ""bbbb  "" ccc  ""dddd  ""eeeee ""fffff "" ggg  ""h   h "" iii  "" jjj  ""k  k  "" l    ",
@@ -30,16 +31,24 @@ const char g_glyphFont[3][6][73] = {
         "  y   ""zzzzz ""\xE4   \xE4 "" \xF6\xF6\xF6  ""\xE5   \xE5 "" 0 0 0""      ""22  22""     3""      ""      ""......",
     },
 };
+// clang-format on
 
 int GlyphIndex(unsigned char byte) {
   if (byte >= 'a' && byte <= 'z') return byte - 'a';
   if (byte >= 'A' && byte <= 'Z') return byte - 'A';
   if (byte >= '0' && byte <= '5') return 29 + (byte - '0');
   switch (byte) {
-    case 228: case 196: return 26;  // a and A with diaeresis, Latin-1
-    case 246: case 214: return 27;  // o and O with diaeresis
-    case 229: case 197: return 28;  // a and A with ring
-    default: return 35;             // the full block, for NUL and every other byte
+    case 228:
+    case 196:
+      return 26;  // a and A with diaeresis, Latin-1
+    case 246:
+    case 214:
+      return 27;  // o and O with diaeresis
+    case 229:
+    case 197:
+      return 28;  // a and A with ring
+    default:
+      return 35;  // the full block, for NUL and every other byte
   }
 }
 

@@ -158,7 +158,8 @@ LRESULT CubesWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CREATE: {
       const CREATESTRUCTA* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
       if (create != nullptr)
-        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+        SetWindowLongPtrA(window, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(create->lpCreateParams));
       break;
     }
     case WM_DESTROY:

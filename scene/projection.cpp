@@ -106,8 +106,8 @@ void CCubes::FaceViewer(FrameState& frame) const {
   frame.jMinusFacing = (a <= g_pi) == bLow;
   frame.iPlusFacing = (a <= kHalfPi || a > kThreeHalfPi) == bLow;
   frame.kPlusFacing = b <= kHalfPi || b > kThreeHalfPi;
-  frame.faceCase = (frame.iPlusFacing ? 1 : 0) + (frame.jMinusFacing ? 2 : 0) +
-                   (frame.kPlusFacing ? 4 : 0);
+  frame.faceCase =
+      (frame.iPlusFacing ? 1 : 0) + (frame.jMinusFacing ? 2 : 0) + (frame.kPlusFacing ? 4 : 0);
 }
 
 void CCubes::ProjectSteps(double s) {

@@ -56,9 +56,8 @@ struct Options {
         "A turning lattice of cubes and a k-in-a-row game in three dimensions.");
     platform.setFlags(QCommandLineOption::HiddenFromHelp);
     display.setFlags(QCommandLineOption::HiddenFromHelp);
-    for (const QCommandLineOption* o :
-         {&help, &version, &run, &screenshot, &frames, &size, &calm, &computer, &strength,
-          &platform, &display})
+    for (const QCommandLineOption* o : {&help, &version, &run, &screenshot, &frames, &size, &calm,
+                                        &computer, &strength, &platform, &display})
       parser.addOption(*o);
   }
 };
@@ -171,18 +170,18 @@ CCommandLine ParseCommandLine(const QStringList& arguments) {
   }
   if (o.parser.isSet(o.strength)) {
     const QString level = o.parser.value(o.strength);
-    line.m_strength = level.size() == 1 && level[0] >= '1' && level[0] <= '4'
-                          ? level[0].unicode() - '0'
-                          : 0;
+    line.m_strength =
+        level.size() == 1 && level[0] >= '1' && level[0] <= '4' ? level[0].unicode() - '0' : 0;
     if (line.m_strength == 0)
       return Bad(QString("--strength needs a level from 1 to 4, not '%1'").arg(level));
   }
   if (o.parser.isSet(o.size)) {
     const QString text = o.parser.value(o.size);
     if (!WindowSize(text, &line.m_width, &line.m_height))
-      return Bad(QString("--size needs WIDTHxHEIGHT, each side a whole number from 1 to %1, not '%2'")
-                     .arg(kMaxWindowSide)
-                     .arg(text));
+      return Bad(
+          QString("--size needs WIDTHxHEIGHT, each side a whole number from 1 to %1, not '%2'")
+              .arg(kMaxWindowSide)
+              .arg(text));
   }
   // The scene reads bytes; characters beyond Latin-1 become '?', which no command starts with.
   for (const QString& text : o.parser.values(o.run)) line.m_runTexts.append(text.toLatin1());

@@ -78,6 +78,7 @@ void CComputerWorker::Loop() {
       if (m_stop) return;
     }
     // Queued: the frame sees the answer between its events, never during one.
-    QMetaObject::invokeMethod(this, [this, answer] { emit Answered(answer); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, answer] { emit Answered(answer); }, Qt::QueuedConnection);
   }
 }

@@ -5,9 +5,9 @@
 #include <QObject>
 #include <atomic>
 #include <condition_variable>
-#include <memory>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -15,10 +15,10 @@
 // A position to answer: the game's rules and its moves so far, White's first.
 struct CMoveRequest {
   int n = 3;
-  int length = 3;        // the winning length L
+  int length = 3;  // the winning length L
   bool loseToWin = false;
-  int level = 3;         // 1 .. 4
-  int timeMs = 0;        // the answer's time cap; 0 for the level's own
+  int level = 3;   // 1 .. 4
+  int timeMs = 0;  // the answer's time cap; 0 for the level's own
   std::uint64_t seed = 0;
   std::vector<int> moves;  // places as i * 36 + j * 6 + k
   unsigned serial = 0;     // set by the worker: which request this is

@@ -1,14 +1,14 @@
 // The main frame: building it, the heartbeat, Refresh, attaching the scene, the status line.
 #include "shell/mainframe.h"
 
+#include <malloc.h>
+
 #include <QEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
-#include <malloc.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -134,8 +134,9 @@ int CMainFrame::OnCreate() {
   // lattice has no room. Measured once the refresh has hidden the buttons that are never
   // shown, which take no room.
   if (m_wndToolBar->layout() != nullptr) m_wndToolBar->layout()->activate();
-  setMinimumSize(std::max(m_wndToolBar->sizeHint().width(), kMinViewSide),
-                 m_wndToolBar->sizeHint().height() + m_wndStatusBar->sizeHint().height() + kMinViewSide);
+  setMinimumSize(
+      std::max(m_wndToolBar->sizeHint().width(), kMinViewSide),
+      m_wndToolBar->sizeHint().height() + m_wndStatusBar->sizeHint().height() + kMinViewSide);
   return 0;
 }
 

@@ -1,14 +1,13 @@
 // The main frame: toolbar, view, one-pane status line, the scene, its heartbeat and commands.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QIcon>
 #include <QList>
 #include <QMainWindow>
 #include <QTimer>
 #include <QUrl>
-
-#include <QElapsedTimer>
 #include <cstdint>
 #include <vector>
 
@@ -159,8 +158,8 @@ class CMainFrame : public QMainWindow {
   QMessageBox* m_helpBox = nullptr;  // the built-in help, made at its first use
 
   QHash<unsigned, QAction*> m_buttonActions;  // the toolbar's buttons by command id
-  CComputerWorker* m_computer = nullptr;  // owned as a child of the frame
-  std::vector<int> m_searchKey;           // the position the awaited answer is for
+  CComputerWorker* m_computer = nullptr;      // owned as a child of the frame
+  std::vector<int> m_searchKey;               // the position the awaited answer is for
   bool m_searchIsHint = false;
   std::vector<int> m_lastKey;  // the position at the last refresh
   std::vector<int> m_keyNow;   // the position now, rebuilt at each refresh in the same room

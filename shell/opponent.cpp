@@ -3,13 +3,12 @@
 #include <QAction>
 #include <QIcon>
 #include <QPixmap>
-#include <QToolBar>
 #include <QRandomGenerator>
+#include <QToolBar>
 #include <memory>
 #include <string>
 
 #include "engine/engine.h"
-
 #include "res/strings.h"
 #include "shell/mainframe.h"
 
@@ -56,7 +55,8 @@ MoveChooser DefaultMoveChooser() {
     if (!*engine) *engine = std::make_unique<ce::Engine>();
     std::vector<ce::Place> moves;
     moves.reserve(request.moves.size());
-    for (int place : request.moves) moves.push_back(ce::Place{place / 36, place / 6 % 6, place % 6});
+    for (int place : request.moves)
+      moves.push_back(ce::Place{place / 36, place / 6 % 6, place % 6});
     ce::Position position;
     std::string reason;
     // A position the engine cannot take (a winning length shortened under a line on the
@@ -90,10 +90,11 @@ void CMainFrame::FillPositionKey(std::vector<int>& key) const {
   long long length = static_cast<long long>(n) - m_cubes.m_lineAdjust;
   if (length < 2) length = 2;
   key.clear();
-  for (int v : {n, static_cast<int>(length > 7 ? 7 : length), m_cubes.m_loseToWin,
-                m_cubes.m_gameOn, g_gameOver, m_cubes.m_corners & 24, m_strength})
+  for (int v : {n, static_cast<int>(length > 7 ? 7 : length), m_cubes.m_loseToWin, m_cubes.m_gameOn,
+                g_gameOver, m_cubes.m_corners & 24, m_strength})
     key.push_back(v);
-  const int count = m_cubes.m_moveCount < 0 ? 0 : (m_cubes.m_moveCount > 216 ? 216 : m_cubes.m_moveCount);
+  const int count =
+      m_cubes.m_moveCount < 0 ? 0 : (m_cubes.m_moveCount > 216 ? 216 : m_cubes.m_moveCount);
   for (int t = 0; t < count; ++t) key.push_back(m_cubes.m_moves[t].place);
 }
 
@@ -224,8 +225,7 @@ void CMainFrame::OnComputerStrength() {
 }
 
 void CMainFrame::OnHint() {
-  if (m_computer == nullptr || m_cubes.m_gameOn != 1 || g_gameOver != 0 || ComputerToMove())
-    return;
+  if (m_computer == nullptr || m_cubes.m_gameOn != 1 || g_gameOver != 0 || ComputerToMove()) return;
   CancelComputer();
   StartSearch(true);
 }

@@ -72,7 +72,8 @@ void CMainFrame::OnUndoMove() {
   }
   // Against the computer: back to the player's own turn, which takes back the computer's
   // answer and the player's move before it. Nothing when the player has made no move yet.
-  const int count = m_cubes.m_moveCount < 0 ? 0 : (m_cubes.m_moveCount > 216 ? 216 : m_cubes.m_moveCount);
+  const int count =
+      m_cubes.m_moveCount < 0 ? 0 : (m_cubes.m_moveCount > 216 ? 216 : m_cubes.m_moveCount);
   auto byComputer = [this](int t) {
     const bool white = (m_cubes.m_moves[t].cornersBefore & 16) != 0;
     return white == (m_computerSide == kComputerWhite);

@@ -31,8 +31,7 @@ std::vector<HeldMessage> g_held;
 QString Environment(const char* name) { return QString::fromLocal8Bit(qgetenv(name)); }
 
 void Handler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (type == QtWarningMsg && message.startsWith("QStandardPaths: XDG_RUNTIME_DIR not set"))
-    return;
+  if (type == QtWarningMsg && message.startsWith("QStandardPaths: XDG_RUNTIME_DIR not set")) return;
   // A desktop without a program to open the user guide: F1 then shows its own short help,
   // which is the whole answer to the user.
   if (type == QtWarningMsg && (message.startsWith("Unable to detect a launcher for") ||

@@ -18,7 +18,7 @@ struct ToolbarItem {
   unsigned id;        // 0: a separator
   const char* image;  // under :/toolbar/
   void (CMainFrame::*handler)();
-  const char* keys;   // the shortcut named in the tooltip, or null
+  const char* keys;  // the shortcut named in the tooltip, or null
 };
 
 // The nine setting buttons, the hidden network and help buttons, then the play group.
@@ -124,7 +124,8 @@ void CMainFrame::SetButtonStates(int slot) {
   const CFrameCubes& s = m_cubes;
   // The frame keeps its buttons' actions, so no state needs a search of the toolbar.
   const auto set = [this](unsigned id, bool pressed, bool hidden) {
-    if (QAction* action = m_buttonActions.value(id, nullptr)) ApplyButtonState(action, pressed, hidden);
+    if (QAction* action = m_buttonActions.value(id, nullptr))
+      ApplyButtonState(action, pressed, hidden);
   };
   set(ID_BACKGROUND_COLOR, m_bgIndex[slot] != 0, false);
   set(ID_FOREGROUND_COLOR, m_fgIndex[slot] != 1, false);

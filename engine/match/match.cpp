@@ -6,9 +6,9 @@
 // history ordering, immediate win and forced block and the line-count evaluation, but no threat
 // search), or "mirror" (point reflection where it is possible, else a random safe place). Each
 // rule set (N, L, rule) gets K random two-move openings (--plies 1 or 0: one move or the empty
-// board, the seeds still varying the games), each played twice with the colours swapped; a win scores 1, a draw 1/2. --ms gives both sides the same time per move (0: each
-// level's own). --sets is a comma list like 4.4.0,5.3.1 (N.L.M); the default is every N 3..6,
-// L 3..N, both rules.
+// board, the seeds still varying the games), each played twice with the colours swapped; a win
+// scores 1, a draw 1/2. --ms gives both sides the same time per move (0: each level's own). --sets
+// is a comma list like 4.4.0,5.3.1 (N.L.M); the default is every N 3..6, L 3..N, both rules.
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -42,9 +42,12 @@ std::uint64_t Mix(std::uint64_t x) {
 
 void Setup(Player& p, const char* spec) {
   p.name = spec;
-  if (!std::strcmp(spec, "ref")) p.reference = true;
-  else if (!std::strcmp(spec, "mirror")) p.mirror = true;
-  else p.level = std::atoi(spec);
+  if (!std::strcmp(spec, "ref"))
+    p.reference = true;
+  else if (!std::strcmp(spec, "mirror"))
+    p.mirror = true;
+  else
+    p.level = std::atoi(spec);
 }
 
 Place Move(Player& who, const Position& pos, int ms, std::uint64_t seed) {
@@ -74,13 +77,14 @@ Place Move(Player& who, const Position& pos, int ms, std::uint64_t seed) {
   o.seed = seed;
   const auto start = std::chrono::steady_clock::now();
   const SearchResult r = who.engine.Choose(pos, o);
-  who.times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  who.times.push_back(
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   return r.move;
 }
 
 // Plays one game; returns White's score (1, 1/2, 0).
-double Game(Player& white, Player& black, int n, int len, Rule rule, const std::vector<Place>& opening, int ms,
-            std::uint64_t seed) {
+double Game(Player& white, Player& black, int n, int len, Rule rule,
+            const std::vector<Place>& opening, int ms, std::uint64_t seed) {
   Position pos;
   std::string reason;
   Position::FromMoves(n, len, rule, opening, &pos, &reason);
@@ -92,7 +96,8 @@ double Game(Player& white, Player& black, int n, int len, Rule rule, const std::
     }
   }
   if (std::getenv("CUBILON_MATCH_VERBOSE")) {
-    std::fprintf(stderr, "%s-%s %d.%d.%d:", white.name.c_str(), black.name.c_str(), n, len, static_cast<int>(rule));
+    std::fprintf(stderr, "%s-%s %d.%d.%d:", white.name.c_str(), black.name.c_str(), n, len,
+                 static_cast<int>(rule));
     for (int ply = 0; ply < pos.MoveCount(); ++ply) {
       const Place m = pos.MoveAt(ply);
       std::fprintf(stderr, " %d,%d,%d", m.i, m.j, m.k);
@@ -100,9 +105,12 @@ double Game(Player& white, Player& black, int n, int len, Rule rule, const std::
     std::fprintf(stderr, " -> %d\n", static_cast<int>(pos.Result()));
   }
   switch (pos.Result()) {
-    case Outcome::kWhiteWins: return 1;
-    case Outcome::kBlackWins: return 0;
-    default: return 0.5;
+    case Outcome::kWhiteWins:
+      return 1;
+    case Outcome::kBlackWins:
+      return 0;
+    default:
+      return 0.5;
   }
 }
 
@@ -116,7 +124,8 @@ double Percentile(std::vector<double> v, double q) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: cubilon-match A B [--openings K] [--ms T] [--sets N.L.M,...] [--seed S]\n");
+    std::fprintf(
+        stderr, "usage: cubilon-match A B [--openings K] [--ms T] [--sets N.L.M,...] [--seed S]\n");
     return 2;
   }
   Player a, b;
@@ -126,10 +135,14 @@ int main(int argc, char** argv) {
   std::uint64_t seed = 1;
   std::vector<std::array<int, 3>> sets;
   for (int i = 3; i + 1 < argc; i += 2) {
-    if (!std::strcmp(argv[i], "--openings")) openings = std::atoi(argv[i + 1]);
-    else if (!std::strcmp(argv[i], "--ms")) ms = std::atoi(argv[i + 1]);
-    else if (!std::strcmp(argv[i], "--plies")) plies = std::max(0, std::min(2, std::atoi(argv[i + 1])));
-    else if (!std::strcmp(argv[i], "--seed")) seed = std::strtoull(argv[i + 1], nullptr, 10);
+    if (!std::strcmp(argv[i], "--openings"))
+      openings = std::atoi(argv[i + 1]);
+    else if (!std::strcmp(argv[i], "--ms"))
+      ms = std::atoi(argv[i + 1]);
+    else if (!std::strcmp(argv[i], "--plies"))
+      plies = std::max(0, std::min(2, std::atoi(argv[i + 1])));
+    else if (!std::strcmp(argv[i], "--seed"))
+      seed = std::strtoull(argv[i + 1], nullptr, 10);
     else if (!std::strcmp(argv[i], "--sets")) {
       for (const char* s = argv[i + 1]; *s;) {
         int n, len, m, used = 0;
@@ -155,7 +168,8 @@ int main(int argc, char** argv) {
     double scoreA = 0, asWhite = 0, asBlack = 0;
     int games = 0;
     for (int k = 0; k < openings; ++k) {
-      const std::uint64_t r = Mix(seed * 1000003u + static_cast<std::uint64_t>(n * 100 + len * 10 + set[2]) * 7919u + k);
+      const std::uint64_t r = Mix(
+          seed * 1000003u + static_cast<std::uint64_t>(n * 100 + len * 10 + set[2]) * 7919u + k);
       const int places = n * n * n;
       const int first = static_cast<int>(r % places);
       int second = static_cast<int>((r >> 20) % (places - 1));
@@ -170,17 +184,18 @@ int main(int argc, char** argv) {
       asBlack += bl;
       games += 2;
     }
-    std::printf("%d.%d.%d    %8.1f %8.1f %6d %10.1f %10.1f\n", n, len, set[2], scoreA, games - scoreA, games, asWhite,
-                asBlack);
+    std::printf("%d.%d.%d    %8.1f %8.1f %6d %10.1f %10.1f\n", n, len, set[2], scoreA,
+                games - scoreA, games, asWhite, asBlack);
     std::fflush(stdout);
     totalA += scoreA;
     totalGames += games;
   }
-  std::printf("total    %8.1f %8.1f %6d   %s scores %.1f %%\n", totalA, totalGames - totalA, totalGames,
-              a.name.c_str(), 100.0 * totalA / std::max(1, totalGames));
+  std::printf("total    %8.1f %8.1f %6d   %s scores %.1f %%\n", totalA, totalGames - totalA,
+              totalGames, a.name.c_str(), 100.0 * totalA / std::max(1, totalGames));
   for (Player* p : {&a, &b})
     if (!p->times.empty())
-      std::printf("%s: %zu moves, median %.1f ms, 95%% %.1f ms, max %.1f ms\n", p->name.c_str(), p->times.size(),
-                  Percentile(p->times, 0.5), Percentile(p->times, 0.95), Percentile(p->times, 1.0));
+      std::printf("%s: %zu moves, median %.1f ms, 95%% %.1f ms, max %.1f ms\n", p->name.c_str(),
+                  p->times.size(), Percentile(p->times, 0.5), Percentile(p->times, 0.95),
+                  Percentile(p->times, 1.0));
   return 0;
 }

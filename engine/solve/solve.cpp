@@ -41,7 +41,8 @@ class Solver {
     if (!normal && MirrorWins()) return true;
     // Positions near the root are taken up to symmetry; deeper ones, far more numerous, by
     // their plain key, which is cheaper to make.
-    const std::uint64_t key = (p.MoveCount() <= 12 ? p.CanonicalKey() : p.Key() * 0x9E3779B97F4A7C15ull) | 1;
+    const std::uint64_t key =
+        (p.MoveCount() <= 12 ? p.CanonicalKey() : p.Key() * 0x9E3779B97F4A7C15ull) | 1;
     std::uint64_t& slot = m_table[(key >> 1) & (m_table.size() - 1)];
     if ((slot | 1) == key) return (slot & 1) == 0;  // stored with the low bit clear for a win
     Bits moves = p.FreePlaces();
@@ -59,7 +60,8 @@ class Solver {
     int list[kMaxPlaces], value[kMaxPlaces], n = 0;
     for (int q = 0; q < p.Geo().places; ++q) {
       if (!moves.Test(q)) continue;
-      int v = normal ? p.PlaceScore(m, q) + p.PlaceScore(o, q) : -p.PlaceScore(m, q) - p.PlaceScore(o, q) / 2;
+      int v = normal ? p.PlaceScore(m, q) + p.PlaceScore(o, q)
+                     : -p.PlaceScore(m, q) - p.PlaceScore(o, q) / 2;
       if (!normal && p.Completing(o).Test(q)) v -= 2000;
       int b = n++;
       for (; b > 0 && value[b - 1] < v; --b) list[b] = list[b - 1], value[b] = value[b - 1];
@@ -94,13 +96,15 @@ class Solver {
   // canonical frame.
   bool Strategy(int winner, std::map<std::uint64_t, int>* out) {
     Position& p = m_pos;
-    if (p.Decided() || p.Full()) return p.Result() == (winner == kWhite ? Outcome::kWhiteWins : Outcome::kBlackWins);
+    if (p.Decided() || p.Full())
+      return p.Result() == (winner == kWhite ? Outcome::kWhiteWins : Outcome::kBlackWins);
     int map = 0;
     const std::uint64_t key = p.CanonicalKey(&map);
     if (p.ToMove() == winner) {
       if (out->count(key)) return true;
       if (p.MoveCount() > m_maxStones) return Wins();  // played by search from here on
-      if (p.GetRule() == Rule::kLoseToWin && MirrorWins()) return true;  // the engine mirrors from here
+      if (p.GetRule() == Rule::kLoseToWin && MirrorWins())
+        return true;  // the engine mirrors from here
       const int q = WinningMove();
       if (q < 0) return false;
       (*out)[key] = p.Geo().symmetries[map][q];
@@ -164,7 +168,6 @@ class Solver {
   std::uint64_t m_nodes = 0;
 };
 
-
 int Cube3(int maxStones) {
   const auto started = std::chrono::steady_clock::now();
   std::map<std::uint64_t, int> table;
@@ -186,9 +189,11 @@ int Cube3(int maxStones) {
       if (classes.insert(solver.At().CanonicalKey()).second) {
         const bool blackWins = solver.Wins();
         const Place at = empty.Geo().At(q);
-        std::fprintf(stderr, "  opening %d,%d,%d: %s (%llu nodes so far, %.1f s)\n", at.i, at.j, at.k,
-                     blackWins ? "Black wins" : "White wins", static_cast<unsigned long long>(solver.Nodes() + fast.nodes),
-                     std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+        std::fprintf(
+            stderr, "  opening %d,%d,%d: %s (%llu nodes so far, %.1f s)\n", at.i, at.j, at.k,
+            blackWins ? "Black wins" : "White wins",
+            static_cast<unsigned long long>(solver.Nodes() + fast.nodes),
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
         if (rule == 1 && q != 13) {
           if (!blackWins || !solver.Strategy(kBlack, &table)) ok = false;
         }
@@ -196,12 +201,18 @@ int Cube3(int maxStones) {
       solver.At().Undo();
     }
   }
-  std::printf("// Black's winning answers on the 3 x 3 x 3 lattice under \"Lose to win\" after any opening\n"
-              "// outside the centre, for positions of at most %d stones (the engine searches the rest\n"
-              "// exactly): canonical key, move in the canonical frame. Written by\n"
-              "//   build/engine/cubilon-solve cube3 %d > engine/data/cube3_misere.inc\n", maxStones, maxStones);
-  for (const auto& entry : table) std::printf("{0x%016llxull, %d},\n", static_cast<unsigned long long>(entry.first), entry.second);
-  const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  std::printf(
+      "// Black's winning answers on the 3 x 3 x 3 lattice under \"Lose to win\" after any "
+      "opening\n"
+      "// outside the centre, for positions of at most %d stones (the engine searches the rest\n"
+      "// exactly): canonical key, move in the canonical frame. Written by\n"
+      "//   build/engine/cubilon-solve cube3 %d > engine/data/cube3_misere.inc\n",
+      maxStones, maxStones);
+  for (const auto& entry : table)
+    std::printf("{0x%016llxull, %d},\n", static_cast<unsigned long long>(entry.first),
+                entry.second);
+  const double s =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::fprintf(stderr, "%zu positions in the table, %.1f s on one thread\n", table.size(), s);
   return ok ? 0 : 1;
 }
@@ -209,7 +220,8 @@ int Cube3(int maxStones) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc >= 2 && std::strcmp(argv[1], "cube3") == 0) return Cube3(argc >= 3 ? std::atoi(argv[2]) : 5);
+  if (argc >= 2 && std::strcmp(argv[1], "cube3") == 0)
+    return Cube3(argc >= 3 ? std::atoi(argv[2]) : 5);
   std::fprintf(stderr, "usage: cubilon-solve cube3 [MAX_STONES] > engine/data/cube3_misere.inc\n");
   return 2;
 }

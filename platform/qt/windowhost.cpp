@@ -87,7 +87,8 @@ void CWindowHost::PictureChanged(Window* window, void* context) {
   const int top = static_cast<int>(std::floor(c.top / ratio));
   const int right = static_cast<int>(std::ceil(c.right / ratio));
   const int bottom = static_cast<int>(std::ceil(c.bottom / ratio));
-  host->update(QRect(origin + QPoint(left, top), QSize(right - left, bottom - top)) & host->contentsRect());
+  host->update(QRect(origin + QPoint(left, top), QSize(right - left, bottom - top)) &
+               host->contentsRect());
 }
 
 double CWindowHost::PictureRatio() const {
@@ -151,8 +152,8 @@ void CWindowHost::paintEvent(QPaintEvent* event) {
   const void* bits = m_window->pixels.data();
   if (bits != m_imageBits || m_image.width() != width || m_image.height() != height) {
     // Our pixels are 0xFFRRGGBB, exactly Format_RGB32: the image reads them in place.
-    m_image = QImage(static_cast<const uchar*>(bits), width, height, width * 4,
-                     QImage::Format_RGB32);
+    m_image =
+        QImage(static_cast<const uchar*>(bits), width, height, width * 4, QImage::Format_RGB32);
     m_imageBits = bits;
   }
   // The picture is in device pixels: at the same ratio it lands one to one, unscaled.

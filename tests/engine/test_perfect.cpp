@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <functional>
 #include <random>
-#include <vector>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/book.h"
 #include "engine/engine.h"
@@ -37,7 +37,8 @@ struct Walker {
       if (!won) {
         for (int ply = 0; ply < p.MoveCount(); ++ply) {
           const Place m = p.MoveAt(ply);
-          failure += std::to_string(m.i) + "," + std::to_string(m.j) + "," + std::to_string(m.k) + " ";
+          failure +=
+              std::to_string(m.i) + "," + std::to_string(m.j) + "," + std::to_string(m.k) + " ";
         }
       }
       return won;
@@ -48,7 +49,8 @@ struct Walker {
       o.level = 4;
       const SearchResult r = engine.Choose(p, o);
       if (!r.hasMove || !p.Play(r.move)) return false;
-      if (needProof && !r.proven && std::string(r.how) != "mirror" && std::string(r.how) != "only") {
+      if (needProof && !r.proven && std::string(r.how) != "mirror" &&
+          std::string(r.how) != "only") {
         failure = std::string("unproven answer (") + r.how + ")";
         p.Undo();
         return false;
@@ -100,7 +102,8 @@ TEST(Perfect, BlackWinsEveryGameAfterAnOpeningOutsideTheCentre) {
 
 INSTANTIATE_TEST_SUITE_P(BothRules, Perfect, ::testing::Values(Rule::kNormal, Rule::kLoseToWin),
                          [](const ::testing::TestParamInfo<Rule>& info) {
-                           return info.param == Rule::kNormal ? std::string("Normal") : std::string("LoseToWin");
+                           return info.param == Rule::kNormal ? std::string("Normal")
+                                                              : std::string("LoseToWin");
                          });
 
 // Two and three in a row are first-player wins on every lattice of 4 or more (two in a row on
@@ -127,7 +130,8 @@ TEST(Perfect, WhiteWinsShortLinesOnEveryLattice) {
 // ones the engine searches to the end during play. Random games from every opening then play
 // the engine's answers to the end, and Black must win each.
 TEST(Perfect, BlackLoseToWinStoredAnswersAndPlayedGames) {
-  if (Cube3MisereBookSize() == 0) GTEST_SKIP() << "no stored table: run build/engine/cubilon-solve cube3 7";
+  if (Cube3MisereBookSize() == 0)
+    GTEST_SKIP() << "no stored table: run build/engine/cubilon-solve cube3 7";
   Engine engine;
   SearchOptions o;
   o.level = 4;
@@ -140,7 +144,8 @@ TEST(Perfect, BlackLoseToWinStoredAnswersAndPlayedGames) {
     if (p.Decided()) return p.Result() == Outcome::kBlackWins;
     if (p.ToMove() == kBlack) {
       const SearchResult r = engine.Choose(p, o);
-      if (std::string(r.how) != "book") return failure = std::string("no stored answer: ") + r.how, false;
+      if (std::string(r.how) != "book")
+        return failure = std::string("no stored answer: ") + r.how, false;
       ++stored;
       p.Play(r.move);
       const bool ok = walk(p);
@@ -161,7 +166,8 @@ TEST(Perfect, BlackLoseToWinStoredAnswersAndPlayedGames) {
     if (q == 13) continue;
     Position p;
     std::string reason;
-    ASSERT_TRUE(Position::FromMoves(3, 3, Rule::kLoseToWin, {Place{q / 9, q / 3 % 3, q % 3}}, &p, &reason));
+    ASSERT_TRUE(
+        Position::FromMoves(3, 3, Rule::kLoseToWin, {Place{q / 9, q / 3 % 3, q % 3}}, &p, &reason));
     ASSERT_TRUE(walk(p)) << failure;
     for (int game = 0; game < 8; ++game) {
       Position g = p;
@@ -171,7 +177,9 @@ TEST(Perfect, BlackLoseToWinStoredAnswersAndPlayedGames) {
           ASSERT_TRUE(r.hasMove);
           // A proof behind every answer: stored, searched to the end, the mirror, or forced.
           const std::string how = r.how;
-          ASSERT_TRUE(r.proven || how == "only" || how == "mirror") << how << " " << r.score << " after " << g.MoveCount() << " stones, " << r.ms << " ms";
+          ASSERT_TRUE(r.proven || how == "only" || how == "mirror")
+              << how << " " << r.score << " after " << g.MoveCount() << " stones, " << r.ms
+              << " ms";
           g.Play(r.move);
         } else {
           // White plays at random, but never completes its own line while it can avoid it.

@@ -42,7 +42,8 @@ TEST(EngineGeometry, LineTablesAndSymmetriesOfEverySize) {
         for (int q = 0; q < len; ++q) {
           const int p = g->linePlaces[l * len + q];
           bool listed = false;
-          for (int x = g->placeFirst[p]; x < g->placeFirst[p + 1]; ++x) listed = listed || g->placeLines[x] == l;
+          for (int x = g->placeFirst[p]; x < g->placeFirst[p + 1]; ++x)
+            listed = listed || g->placeLines[x] == l;
           EXPECT_TRUE(listed);
         }
       // Edge-to-edge lines also survive any permutation of the layers that commutes with
@@ -155,7 +156,8 @@ TEST_F(EngineAgainstGame, DecisionsAgreeOnRandomGames) {
               owner[q] = c.on == 3 ? (c.color == 0xFFFFFF ? kWhite : kBlack) : -1;
             }
             Position copied;
-            ASSERT_TRUE(Position::FromLattice(n, adjust, static_cast<Rule>(rule), owner, &copied, &reason));
+            ASSERT_TRUE(
+                Position::FromLattice(n, adjust, static_cast<Rule>(rule), owner, &copied, &reason));
             ASSERT_EQ(copied.Key(), p.Key());
             ASSERT_EQ(copied.Decided(), p.Decided());
             if (p.Decided()) break;

@@ -53,20 +53,25 @@ TEST(EngineProtocol, AnswersEveryKindOfLine) {
   for (const Case& c : cases) {
     const std::string answer = Answer(engine, c.line);
     const std::string want = c.answer;
-    if (want.rfind("error", 0) == 0 || want.empty()) EXPECT_EQ(answer, want) << c.line;
-    else EXPECT_EQ(FirstToken(answer), want) << c.line;
+    if (want.rfind("error", 0) == 0 || want.empty())
+      EXPECT_EQ(answer, want) << c.line;
+    else
+      EXPECT_EQ(FirstToken(answer), want) << c.line;
   }
 }
 
 TEST(EngineProtocol, MegabyteLinesAreAnsweredQuickly) {
   Engine engine;
   const std::string spaces(1 << 20, ' ');
-  EXPECT_EQ(FirstToken(Answer(engine, spaces + "3 3 0 4 0 0" + spaces + "1,1,1" + spaces)), "0,0,0");
+  EXPECT_EQ(FirstToken(Answer(engine, spaces + "3 3 0 4 0 0" + spaces + "1,1,1" + spaces)),
+            "0,0,0");
   std::string many = "3 3 0 4 0 0";
   while (many.size() < (1u << 20)) many += " 0,0,0";
   EXPECT_EQ(Answer(engine, many), "error more moves than places");
-  EXPECT_EQ(Answer(engine, "3 3 0 4 0 0 " + std::string(1 << 20, '7')), "error move 1 is not i,j,k");
-  EXPECT_EQ(Answer(engine, std::string(1 << 20, '\0')), "error expected N L M LEVEL MS SEED and moves");
+  EXPECT_EQ(Answer(engine, "3 3 0 4 0 0 " + std::string(1 << 20, '7')),
+            "error move 1 is not i,j,k");
+  EXPECT_EQ(Answer(engine, std::string(1 << 20, '\0')),
+            "error expected N L M LEVEL MS SEED and moves");
 }
 
 // The program answers each request with one line, skips comments and empty lines, and keeps
@@ -75,7 +80,8 @@ TEST(EngineProtocol, TheProgramAnswersLineByLine) {
   const std::string input = std::string(CUBILON_TEST_OUT) + "/engine_requests.txt";
   std::FILE* f = std::fopen(input.c_str(), "w");
   ASSERT_NE(f, nullptr);
-  std::fputs("# a game\n\n3 3 0 4 0 0\nnonsense\n3 3 0 1 0 5 1,1,1\n2 2 0 4 0 0 0,0,0 1,1,1 0,0,1\n", f);
+  std::fputs(
+      "# a game\n\n3 3 0 4 0 0\nnonsense\n3 3 0 1 0 5 1,1,1\n2 2 0 4 0 0 0,0,0 1,1,1 0,0,1\n", f);
   std::fclose(f);
   std::FILE* out = popen((std::string(CUBILON_ENGINE_BINARY) + " < " + input).c_str(), "r");
   ASSERT_NE(out, nullptr);

@@ -45,18 +45,49 @@ TEST(EngineTactics, LevelsTwoToFourSeeWhatMatters) {
     int sign;                 // +1 a proven win, -1 a proven loss, 0 no claim
   };
   const Case cases[] = {
-      {"its own win before blocking", 4, 4, kNormal,
-       {{0, 0, 0}, {3, 3, 3}, {0, 0, 1}, {3, 3, 2}, {0, 0, 2}, {3, 3, 1}}, {{0, 0, 3}}, +1},
-      {"the one threat blocked", 4, 4, kNormal,
-       {{0, 1, 2}, {3, 3, 3}, {2, 0, 1}, {3, 3, 2}, {1, 2, 0}, {3, 3, 1}}, {{3, 3, 0}}, 0},
-      {"an open three on a space diagonal: one end taken, the game lost", 5, 4, kNormal,
-       {{0, 4, 0}, {1, 1, 1}, {4, 0, 4}, {2, 2, 2}, {0, 4, 4}, {3, 3, 3}}, {{0, 0, 0}, {4, 4, 4}}, -1},
-      {"a double threat made", 4, 4, kNormal,
+      {"its own win before blocking",
+       4,
+       4,
+       kNormal,
+       {{0, 0, 0}, {3, 3, 3}, {0, 0, 1}, {3, 3, 2}, {0, 0, 2}, {3, 3, 1}},
+       {{0, 0, 3}},
+       +1},
+      {"the one threat blocked",
+       4,
+       4,
+       kNormal,
+       {{0, 1, 2}, {3, 3, 3}, {2, 0, 1}, {3, 3, 2}, {1, 2, 0}, {3, 3, 1}},
+       {{3, 3, 0}},
+       0},
+      {"an open three on a space diagonal: one end taken, the game lost",
+       5,
+       4,
+       kNormal,
+       {{0, 4, 0}, {1, 1, 1}, {4, 0, 4}, {2, 2, 2}, {0, 4, 4}, {3, 3, 3}},
+       {{0, 0, 0}, {4, 4, 4}},
+       -1},
+      {"a double threat made",
+       4,
+       4,
+       kNormal,
        {{0, 0, 0}, {3, 3, 3}, {0, 0, 1}, {3, 1, 1}, {1, 0, 3}, {1, 3, 1}, {2, 0, 3}, {2, 2, 0}},
-       {}, +1},
-      {"a double threat against it seen as lost", 4, 4, kNormal,
-       {{0, 0, 0}, {3, 3, 3}, {0, 0, 1}, {3, 1, 1}, {1, 0, 3}, {1, 3, 1}, {2, 0, 3}, {2, 2, 0}, {0, 0, 3}},
-       {}, -1},
+       {},
+       +1},
+      {"a double threat against it seen as lost",
+       4,
+       4,
+       kNormal,
+       {{0, 0, 0},
+        {3, 3, 3},
+        {0, 0, 1},
+        {3, 1, 1},
+        {1, 0, 3},
+        {1, 3, 1},
+        {2, 0, 3},
+        {2, 2, 0},
+        {0, 0, 3}},
+       {},
+       -1},
       {"L 3 on 4 x 4 x 4 won from the first moves", 4, 3, kNormal, {{1, 1, 1}, {0, 0, 0}}, {}, +1},
   };
   for (const Case& c : cases)
@@ -81,7 +112,8 @@ TEST(EngineTactics, LevelsTwoToFourSeeWhatMatters) {
 // Under "Lose to win" a place that completes the mover's own line is poisoned: every level but
 // the first leaves it alone while another place is free, however central it is.
 TEST(EngineTactics, PoisonedPlacesAreAvoided) {
-  const std::vector<Place> moves = {{1, 1, 0}, {0, 0, 0}, {1, 1, 2}, {0, 3, 3}, {1, 1, 3}, {3, 0, 3}};
+  const std::vector<Place> moves = {{1, 1, 0}, {0, 0, 0}, {1, 1, 2},
+                                    {0, 3, 3}, {1, 1, 3}, {3, 0, 3}};
   const Position p = Make(4, 4, kMisere, moves);
   ASSERT_TRUE(p.Completing(kWhite).Test(p.Geo().Index({1, 1, 1})));
   for (int level = 2; level <= 4; ++level)
@@ -106,7 +138,10 @@ TEST(EngineTactics, PoisonedPlacesAreAvoided) {
 TEST(EngineSearch, DecidedAndFullPositionsHaveNoMove) {
   Engine engine;
   EXPECT_FALSE(Choose(engine, Make(2, 2, kNormal, {{0, 0, 0}, {1, 1, 1}, {0, 0, 1}}), 4).hasMove);
-  EXPECT_FALSE(Choose(engine, Make(3, 3, kMisere, {{0, 0, 0}, {1, 1, 1}, {0, 0, 1}, {2, 2, 2}, {0, 0, 2}}), 4).hasMove);
+  EXPECT_FALSE(Choose(engine,
+                      Make(3, 3, kMisere, {{0, 0, 0}, {1, 1, 1}, {0, 0, 1}, {2, 2, 2}, {0, 0, 2}}),
+                      4)
+                   .hasMove);
 }
 
 // Cancel from another thread ends a long search early with a legal move.
@@ -121,7 +156,8 @@ TEST(EngineSearch, CancelFromAnotherThreadEndsTheSearch) {
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     engine.Cancel();
     worker.join();
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     EXPECT_LT(ms, 5000);  // far below the minute the search was given
     ASSERT_TRUE(r.hasMove);
     EXPECT_TRUE(p.IsFree(r.move));

@@ -11,8 +11,8 @@
 #include <cmath>
 #include <memory>
 
-#include "shell/cubeview.h"
 #include "res/strings.h"
+#include "shell/cubeview.h"
 #include "shell/mainframe.h"
 
 // A main frame built and shown as the program does it, with the heartbeat stopped so that
@@ -55,7 +55,8 @@ class FrameTest : public ::testing::Test {
   QPoint CellCentre(int i, int j, int k) {
     const CCubes& s = scene();
     const double n = s.m_n;
-    const double ox = 0.5 * s.m_width - 0.5 * n * (s.m_stepX[0] + s.m_stepX[1] + s.m_stepX[2]) + s.m_left;
+    const double ox =
+        0.5 * s.m_width - 0.5 * n * (s.m_stepX[0] + s.m_stepX[1] + s.m_stepX[2]) + s.m_left;
     const double oy = 0.5 * s.m_height - 0.5 * n * (s.m_stepY[0] + s.m_stepY[1]) + s.m_top;
     const double x = ox + i * s.m_stepX[0] + j * s.m_stepX[1] + k * s.m_stepX[2];
     const double y = oy + i * s.m_stepY[0] + j * s.m_stepY[1];
@@ -78,4 +79,3 @@ class FrameTest : public ::testing::Test {
 
   std::unique_ptr<CMainFrame> m_frame;
 };
-

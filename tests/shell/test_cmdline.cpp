@@ -161,7 +161,8 @@ TEST_F(Screenshot, SizeAndScaleFactor) {
   // The still lattice stands in the middle of the wider view, black all around it.
   const QRect view(m_view.left(), m_view.top(), 1280 - 2 * m_view.left(), 600 - m_view.top() - 30);
   EXPECT_EQ(At(wide, view.right(), view.top() + view.height() / 2), 0x000000u);
-  EXPECT_NE(At(wide, view.left() + view.width() / 2 + 20, view.top() + view.height() / 2), 0x000000u);
+  EXPECT_NE(At(wide, view.left() + view.width() / 2 + 20, view.top() + view.height() / 2),
+            0x000000u);
 
   QProcessEnvironment env = HostileEnvironment();
   env.insert("QT_SCALE_FACTOR", "2");
@@ -236,10 +237,8 @@ TEST_F(Screenshot, UnwritableFile) {
     QString file;
     std::function<void()> inChild;
   } cases[] = {
-      {Path("missing/shot.png"), {}},
-      {Path("folder"), {}},
-      {Path("old.png/shot.png"), {}},
-      {Path("old.png"), tiny},
+      {Path("missing/shot.png"), {}},   {Path("folder"), {}},
+      {Path("old.png/shot.png"), {}},   {Path("old.png"), tiny},
       {Path("old.png"), tinyUnignored},
   };
   for (const Case& c : cases) {
@@ -352,18 +351,30 @@ TEST(CommandLine, BrokenWindowSystemGivesOneLineAndTwo) {
     QString want;  // the line after "cubilon: ", up to the plugin list
   } cases[] = {
       {"dead DISPLAY", {}, {{"DISPLAY", dead}}, "cannot open the display '" + dead + "'"},
-      {"dead -display", {"-display", dead}, {{"DISPLAY", ":0"}},
+      {"dead -display",
+       {"-display", dead},
+       {{"DISPLAY", ":0"}},
        "cannot open the display '" + dead + "'"},
       {"dead -display=", {"-display=" + dead}, {}, "cannot open the display '" + dead + "'"},
-      {"dead WAYLAND_DISPLAY", {}, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", "wayland-dead"}},
+      {"dead WAYLAND_DISPLAY",
+       {},
+       {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", "wayland-dead"}},
        "cannot open the display 'wayland-dead'"},
-      {"xcb without DISPLAY", {"-platform", "xcb"}, {{"DISPLAY", ""}},
+      {"xcb without DISPLAY",
+       {"-platform", "xcb"},
+       {{"DISPLAY", ""}},
        "cannot open a display: DISPLAY is not set"},
-      {"unknown -platform", {"-platform", "nosuch"}, {{"DISPLAY", dead}},
+      {"unknown -platform",
+       {"-platform", "nosuch"},
+       {{"DISPLAY", dead}},
        "cannot load the window system 'nosuch' " + plugins},
-      {"unknown QT_QPA_PLATFORM", {}, {{"QT_QPA_PLATFORM", "nosuch"}},
+      {"unknown QT_QPA_PLATFORM",
+       {},
+       {{"QT_QPA_PLATFORM", "nosuch"}},
        "cannot load the window system 'nosuch' " + plugins},
-      {"control characters in the name", {"-platform", "no\nsuch\x1b"}, {},
+      {"control characters in the name",
+       {"-platform", "no\nsuch\x1b"},
+       {},
        "cannot load the window system 'no\\nsuch\\x1b' " + plugins},
   };
   for (const Case& c : cases) {
@@ -443,9 +454,8 @@ TEST(CommandLine, HelpAndVersion) {
     EXPECT_EQ(help.code, 0);
     EXPECT_TRUE(help.err.isEmpty()) << help.err.toStdString();
     EXPECT_TRUE(help.out.startsWith("Usage: cubilon [options]\n")) << help.out.toStdString();
-    for (const char* listed :
-         {"--help", "--version", "--run <TEXT>", "--screenshot <FILE>", "--frames <N>", "--calm",
-          "--computer <SIDE>", "--strength <LEVEL>"})
+    for (const char* listed : {"--help", "--version", "--run <TEXT>", "--screenshot <FILE>",
+                               "--frames <N>", "--calm", "--computer <SIDE>", "--strength <LEVEL>"})
       EXPECT_TRUE(help.out.contains(listed)) << listed;
   }
 }

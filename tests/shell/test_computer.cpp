@@ -2,10 +2,10 @@
 // path as a click, only when it is to move, never twice, and every change of the game drops
 // its search and any late answer.
 #include <QTest>
-#include <iterator>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <iterator>
 #include <mutex>
 #include <random>
 #include <thread>
@@ -222,7 +222,8 @@ TEST_F(Computer, StrengthCyclesOneToFour) {
     Click(ID_COMPUTER_STRENGTH);
     EXPECT_EQ(frame().m_strength, w);
     EXPECT_EQ(Button(ID_COMPUTER_STRENGTH)->isChecked(), w != 3);
-    EXPECT_EQ(Action(ID_COMPUTER_STRENGTH)->toolTip(), QString("Computer strength: %1 of 4").arg(w));
+    EXPECT_EQ(Action(ID_COMPUTER_STRENGTH)->toolTip(),
+              QString("Computer strength: %1 of 4").arg(w));
   }
   const char* sides[] = {"plays Black", "plays White", "off"};
   for (const char* side : sides) {
@@ -236,24 +237,25 @@ TEST_F(Computer, StrengthCyclesOneToFour) {
 // thinks: the board always equals its move list, turns alternate, one search at most runs, and
 // no event adds more than the moves it can.
 TEST_F(Computer, RandomEventSequencesKeepTheInvariants) {
-  const unsigned buttons[] = {ID_GAME_ON,         ID_NUMBER_OF_CUBES,   ID_ADJUST_LINE_LENGTH,
-                              ID_LOSE_TO_WIN,     ID_COMPUTER_PLAYER,   ID_COMPUTER_STRENGTH,
-                              ID_UNDO_MOVE,       ID_HINT,              ID_THREE_DIMENSIONS};
+  const unsigned buttons[] = {
+      ID_GAME_ON,         ID_NUMBER_OF_CUBES,   ID_ADJUST_LINE_LENGTH, ID_LOSE_TO_WIN,
+      ID_COMPUTER_PLAYER, ID_COMPUTER_STRENGTH, ID_UNDO_MOVE,          ID_HINT,
+      ID_THREE_DIMENSIONS};
   for (unsigned seed : {1u, 2u, 3u}) {
     SCOPED_TRACE(seed);
     std::mt19937 random(seed);
     // Answers after a random short think, so some arrive late for a changed position.
     std::atomic<int> running{0}, mostAtOnce{0};
-    frame().SetMoveChooser([&running, &mostAtOnce, seed](const CMoveRequest& r,
-                                                         const std::atomic<bool>& stop) {
-      const int now = ++running;
-      if (now > mostAtOnce) mostAtOnce = now;
-      const int ms = static_cast<int>((r.moves.size() * 7 + seed * 13) % 40);
-      for (int t = 0; t < ms && !stop.load(); ++t)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      --running;
-      return FreePlaceChooser()(r, stop);
-    });
+    frame().SetMoveChooser(
+        [&running, &mostAtOnce, seed](const CMoveRequest& r, const std::atomic<bool>& stop) {
+          const int now = ++running;
+          if (now > mostAtOnce) mostAtOnce = now;
+          const int ms = static_cast<int>((r.moves.size() * 7 + seed * 13) % 40);
+          for (int t = 0; t < ms && !stop.load(); ++t)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          --running;
+          return FreePlaceChooser()(r, stop);
+        });
     Click(ID_GAME_ON);
     for (int event = 0; event < 150; ++event) {
       const int before = scene().m_moveCount;
@@ -285,8 +287,7 @@ TEST_F(Computer, RandomEventSequencesKeepTheInvariants) {
       for (int t = 0; t < scene().m_moveCount; ++t) {
         const CCubes::GameMove& m = scene().m_moves[t];
         ASSERT_EQ(scene().m_cells[m.place].on, 3);
-        ASSERT_EQ(scene().m_cells[m.place].color,
-                  (m.cornersBefore & 16) ? 0xFFFFFFu : 0x000000u);
+        ASSERT_EQ(scene().m_cells[m.place].color, (m.cornersBefore & 16) ? 0xFFFFFFu : 0x000000u);
         if (t > 0) {
           ASSERT_NE(m.cornersBefore & 16, scene().m_moves[t - 1].cornersBefore & 16);
         }

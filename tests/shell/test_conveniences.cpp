@@ -13,8 +13,7 @@ namespace {
 
 // A full 4 x 4 x 4 board without a line of four, White's places marked '1' (place
 // i * 16 + j * 4 + k); taken in turn it is a drawn game.
-const char kDrawnBoard[] =
-    "0001011010000001110110110101001010100010011011011010110111000111";
+const char kDrawnBoard[] = "0001011010000001110110110101001010100010011011011010110111000111";
 
 class Conveniences : public FrameTest {
  protected:

@@ -23,20 +23,45 @@ struct CycleCase {
 
 TEST_F(FrameTest, EachButtonStepsItsCycleAndShowsItsState) {
   const CycleCase cases[] = {
-      {"background", ID_BACKGROUND_COLOR, [](CMainFrame& f) { return f.m_bgIndex[0]; },
-       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0}, 0},
-      {"foreground", ID_FOREGROUND_COLOR, [](CMainFrame& f) { return f.m_fgIndex[0]; },
-       {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0, 1}, 1},
-      {"relative size", ID_CUBE_RELATIVE_SIZE, [](CMainFrame& f) { return f.m_cubes.m_relSize[0]; },
-       {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 9},
-      {"absolute size", ID_CUBES_ABSOLUTE_SIZE, [](CMainFrame& f) { return f.m_absSize; },
-       {1, 2, 3, 4, -4, -3, -2, -1, 0}, 0},
-      {"line length", ID_ADJUST_LINE_LENGTH, [](CMainFrame& f) { return f.m_cubes.m_lineAdjust; },
-       {1, 2, 3, 4, 0}, 0},
-      {"number of cubes", ID_NUMBER_OF_CUBES, [](CMainFrame& f) { return f.m_cubes.m_n; },
-       {2, 3, 4, 5, 6}, 6},
-      {"three dimensions", ID_THREE_DIMENSIONS, [](CMainFrame& f) { return f.m_cubes.m_threeD; }, {1, 0}, 0},
-      {"lose to win", ID_LOSE_TO_WIN, [](CMainFrame& f) { return f.m_cubes.m_loseToWin; }, {1, 0},
+      {"background",
+       ID_BACKGROUND_COLOR,
+       [](CMainFrame& f) { return f.m_bgIndex[0]; },
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0},
+       0},
+      {"foreground",
+       ID_FOREGROUND_COLOR,
+       [](CMainFrame& f) { return f.m_fgIndex[0]; },
+       {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0, 1},
+       1},
+      {"relative size",
+       ID_CUBE_RELATIVE_SIZE,
+       [](CMainFrame& f) { return f.m_cubes.m_relSize[0]; },
+       {0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
+       9},
+      {"absolute size",
+       ID_CUBES_ABSOLUTE_SIZE,
+       [](CMainFrame& f) { return f.m_absSize; },
+       {1, 2, 3, 4, -4, -3, -2, -1, 0},
+       0},
+      {"line length",
+       ID_ADJUST_LINE_LENGTH,
+       [](CMainFrame& f) { return f.m_cubes.m_lineAdjust; },
+       {1, 2, 3, 4, 0},
+       0},
+      {"number of cubes",
+       ID_NUMBER_OF_CUBES,
+       [](CMainFrame& f) { return f.m_cubes.m_n; },
+       {2, 3, 4, 5, 6},
+       6},
+      {"three dimensions",
+       ID_THREE_DIMENSIONS,
+       [](CMainFrame& f) { return f.m_cubes.m_threeD; },
+       {1, 0},
+       0},
+      {"lose to win",
+       ID_LOSE_TO_WIN,
+       [](CMainFrame& f) { return f.m_cubes.m_loseToWin; },
+       {1, 0},
        0},
   };
   for (const CycleCase& c : cases) {
@@ -103,7 +128,8 @@ TEST_F(FrameTest, FirstGameOn) {
   EXPECT_EQ(Status(), QString("3 in a row to win "));
   for (unsigned id : {ID_BACKGROUND_COLOR, ID_FOREGROUND_COLOR, ID_GAME_ON, ID_NUMBER_OF_CUBES})
     EXPECT_TRUE(Button(id)->isChecked()) << id;
-  for (unsigned id : {ID_CUBE_RELATIVE_SIZE, ID_CUBES_ABSOLUTE_SIZE, ID_ADJUST_LINE_LENGTH, ID_THREE_DIMENSIONS, ID_LOSE_TO_WIN})
+  for (unsigned id : {ID_CUBE_RELATIVE_SIZE, ID_CUBES_ABSOLUTE_SIZE, ID_ADJUST_LINE_LENGTH,
+                      ID_THREE_DIMENSIONS, ID_LOSE_TO_WIN})
     EXPECT_FALSE(Button(id)->isChecked()) << id;
   // The background the view shows is the grey one.
   EXPECT_EQ(Pixel(1, 1), 0xFF999999u);

@@ -88,9 +88,14 @@ TEST(WindowHost, PacksPointsInsideTheClientArea) {
     int width, height;
     unsigned wantX, wantY;
   } cases[] = {
-      {10.7, 3.2, 100, 80, 10, 3},  {-0.5, -3, 100, 80, 0, 0},    {99.9, 79.99, 100, 80, 99, 79},
-      {1e9, 70000, 100, 80, 99, 79}, {-inf, inf, 100, 80, 0, 79}, {nan, nan, 100, 80, 0, 0},
-      {5, 5, 0, 0, 0, 0},            {70000, 70000, 70000, 70000, 65535, 65535},
+      {10.7, 3.2, 100, 80, 10, 3},
+      {-0.5, -3, 100, 80, 0, 0},
+      {99.9, 79.99, 100, 80, 99, 79},
+      {1e9, 70000, 100, 80, 99, 79},
+      {-inf, inf, 100, 80, 0, 79},
+      {nan, nan, 100, 80, 0, 0},
+      {5, 5, 0, 0, 0, 0},
+      {70000, 70000, 70000, 70000, 65535, 65535},
   };
   for (const Case& c : cases) {
     const LPARAM p = PackClientPoint(c.x, c.y, c.width, c.height);
@@ -188,7 +193,10 @@ TEST(WindowHost, KeysBecomeKeyDownsOrCharacters) {
       {"letter", Qt::Key_A, {}, "a", {{WM_CHAR, 'a', 1, 0}}},
       {"shifted letter", Qt::Key_A, Qt::ShiftModifier, "A", {{WM_CHAR, 'A', 1, 0}}},
       {"digit", Qt::Key_4, {}, "4", {{WM_CHAR, '4', 1, 0}}},
-      {"backspace edits, brings no character", Qt::Key_Backspace, {}, "\b",
+      {"backspace edits, brings no character",
+       Qt::Key_Backspace,
+       {},
+       "\b",
        {{WM_KEYDOWN, VK_BACK, 1, 0}}},
       {"return runs once", Qt::Key_Return, {}, "\r", {{WM_KEYDOWN, VK_RETURN, 1, 0}}},
       {"keypad enter", Qt::Key_Enter, Qt::KeypadModifier, "\r", {{WM_KEYDOWN, VK_RETURN, 1, 0}}},
@@ -197,7 +205,10 @@ TEST(WindowHost, KeysBecomeKeyDownsOrCharacters) {
       {"delete", Qt::Key_Delete, {}, "\x7f", {{WM_KEYDOWN, VK_DELETE, 1, 0}}},
       {"latin-1 letter", Qt::Key_Adiaeresis, {}, QString::fromUtf8("ä"), {{WM_CHAR, 228, 1, 0}}},
       {"character beyond latin-1 is dropped", Qt::Key_unknown, {}, QString::fromUtf8("€"), {}},
-      {"two characters from one key", Qt::Key_unknown, {}, QString::fromUtf8("a€b"),
+      {"two characters from one key",
+       Qt::Key_unknown,
+       {},
+       QString::fromUtf8("a€b"),
        {{WM_CHAR, 'a', 1, 0}, {WM_CHAR, 'b', 1, 0}}},
       {"tab is a character", Qt::Key_Tab, {}, "\t", {{WM_CHAR, 9, 1, 0}}},
       {"escape is a character", Qt::Key_Escape, {}, "\x1b", {{WM_CHAR, 27, 1, 0}}},

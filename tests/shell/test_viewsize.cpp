@@ -52,7 +52,8 @@ TEST_F(ViewSize, PictureFillsTheViewInDevicePixels) {
     EXPECT_DOUBLE_EQ(scene().m_scale, scene().m_height / 18.0);
 
     // What the view shows is the picture itself, pixel for pixel: nothing scaled afterwards.
-    const QImage shown = view().grab(view().contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown =
+        view().grab(view().contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), DeviceContents());
     long differing = 0;
     for (int y = 0; y < shown.height(); ++y)
@@ -102,8 +103,10 @@ TEST_F(ViewSize, ToolbarImagesHaveA2xRendering) {
   for (QAction* a : frame().m_wndToolBar->actions()) {
     if (a->isSeparator()) continue;
     ++buttons;
-    const QImage once = a->icon().pixmap(QSize(16, 15), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
-    const QImage twice = a->icon().pixmap(QSize(16, 15), 2.0).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage once =
+        a->icon().pixmap(QSize(16, 15), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage twice =
+        a->icon().pixmap(QSize(16, 15), 2.0).toImage().convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(once.size(), QSize(16, 15));
     ASSERT_EQ(twice.size(), QSize(32, 30));
     // The 1x image scaled up would repeat every pixel four times; the 2x one keeps the colours
@@ -117,8 +120,9 @@ TEST_F(ViewSize, ToolbarImagesHaveA2xRendering) {
   EXPECT_EQ(buttons, 18);
   // Round and slanted shapes differ from a plain doubling.
   const QImage face(":/toolbar/losetowin@2x.xpm");
-  EXPECT_NE(face.convertToFormat(QImage::Format_ARGB32),
-            QImage(":/toolbar/losetowin.xpm").scaled(32, 30).convertToFormat(QImage::Format_ARGB32));
+  EXPECT_NE(
+      face.convertToFormat(QImage::Format_ARGB32),
+      QImage(":/toolbar/losetowin.xpm").scaled(32, 30).convertToFormat(QImage::Format_ARGB32));
 }
 
 // Counts the view's paint events and the area they cover.
@@ -195,8 +199,9 @@ TEST_F(ViewSize, ClicksDragsAndPullsLandUnderThePointer) {
     const QPoint at = CellCentre(2, 2, 0);
     QTest::mousePress(&view(), Qt::RightButton, {}, at);
     EXPECT_NE(scene().Cell(2, 2, 0).layer, 0);
-    QMouseEvent move(QEvent::MouseMove, QPointF(at + QPoint(20, 10)), view().mapToGlobal(QPointF(at + QPoint(20, 10))),
-                     Qt::NoButton, Qt::RightButton, {});
+    QMouseEvent move(QEvent::MouseMove, QPointF(at + QPoint(20, 10)),
+                     view().mapToGlobal(QPointF(at + QPoint(20, 10))), Qt::NoButton,
+                     Qt::RightButton, {});
     QApplication::sendEvent(&view(), &move);
     EXPECT_NEAR(scene().m_sliceOffset.x, 20 * Ratio(), 1.0);
     EXPECT_NEAR(scene().m_sliceOffset.y, 10 * Ratio(), 1.0);
@@ -210,7 +215,8 @@ TEST_F(ViewSize, ClicksDragsAndPullsLandUnderThePointer) {
     QTest::mousePress(&view(), Qt::LeftButton, {}, corner);
     const double b = scene().m_fb;
     QMouseEvent drag(QEvent::MouseMove, QPointF(corner + QPoint(30, 0)),
-                     view().mapToGlobal(QPointF(corner + QPoint(30, 0))), Qt::NoButton, Qt::LeftButton, {});
+                     view().mapToGlobal(QPointF(corner + QPoint(30, 0))), Qt::NoButton,
+                     Qt::LeftButton, {});
     QApplication::sendEvent(&view(), &drag);
     EXPECT_NEAR(b - scene().m_fb, 30 * Ratio() * scene().m_dragGain, 1.5 * scene().m_dragGain);
     QTest::mouseRelease(&view(), Qt::LeftButton, {}, corner + QPoint(30, 0));

@@ -38,11 +38,13 @@ std::uint32_t Adler32(const std::vector<std::uint8_t>& data) {
 }
 
 void PutBig32(std::vector<std::uint8_t>* out, std::uint32_t v) {
-  for (int shift = 24; shift >= 0; shift -= 8) out->push_back(static_cast<std::uint8_t>(v >> shift));
+  for (int shift = 24; shift >= 0; shift -= 8)
+    out->push_back(static_cast<std::uint8_t>(v >> shift));
 }
 
 // Appends one chunk: length, type, data, and the CRC over type and data.
-void PutChunk(std::vector<std::uint8_t>* out, const char* type, const std::vector<std::uint8_t>& data) {
+void PutChunk(std::vector<std::uint8_t>* out, const char* type,
+              const std::vector<std::uint8_t>& data) {
   PutBig32(out, static_cast<std::uint32_t>(data.size()));
   std::size_t start = out->size();
   out->insert(out->end(), type, type + 4);
@@ -61,7 +63,8 @@ bool WritePng(const char* path, const std::uint32_t* pixels, int width, int heig
   raw.reserve(rowBytes * static_cast<std::size_t>(height));
   for (int y = 0; y < height; ++y) {
     raw.push_back(0);  // filter: none
-    const std::uint32_t* row = pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+    const std::uint32_t* row =
+        pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
     for (int x = 0; x < width; ++x) {
       raw.push_back(static_cast<std::uint8_t>(row[x] >> 16));
       raw.push_back(static_cast<std::uint8_t>(row[x] >> 8));
@@ -90,7 +93,8 @@ bool WritePng(const char* path, const std::uint32_t* pixels, int width, int heig
   std::vector<std::uint8_t> header;
   PutBig32(&header, static_cast<std::uint32_t>(width));
   PutBig32(&header, static_cast<std::uint32_t>(height));
-  header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, no filter set, no interlace
+  header.insert(header.end(),
+                {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, no filter set, no interlace
 
   std::vector<std::uint8_t> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   PutChunk(&file, "IHDR", header);

@@ -223,8 +223,8 @@ inline void ExpectGolden(const char* name, const std::uint32_t* pixels, int widt
   ASSERT_EQ(got, 1) << kept;
   char text[17];
   std::snprintf(text, sizeof text, "%016" PRIx64, hash);
-  EXPECT_EQ(hash, static_cast<std::uint64_t>(want)) << name << " now hashes to " << text
-                                                    << "; look at " << png;
+  EXPECT_EQ(hash, static_cast<std::uint64_t>(want))
+      << name << " now hashes to " << text << "; look at " << png;
 }
 
 inline std::uint32_t Pixel(COLORREF c) { return PixelFromColor(c); }

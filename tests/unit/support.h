@@ -1,6 +1,7 @@
 // Helpers of the scene tests: texts with a fault guard behind them, and whole-scene snapshots.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -8,8 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "scene/cubes.h"
 

@@ -14,14 +14,12 @@ namespace {
 
 class Commands : public DefaultSceneTest {
  protected:
-
   // Places of the storage in a given state.
   int Count(int on, int layer) const {
     int n = 0;
     for (const CubeCell& c : s.m_cells) n += (c.on == on && c.layer == layer) ? 1 : 0;
     return n;
   }
-
 };
 
 bool InBox(int i, int j, int k, int n) { return i < n && j < n && k < n; }
@@ -33,9 +31,9 @@ TEST(DigitArg, GivesDigitsBelowTheLimitAndMinusOneForAllElse) {
     char byte;
     int limit;
     int value;
-  } cases[] = {{'0', 6, 0}, {'5', 6, 5}, {'6', 6, -1}, {'3', 4, 3}, {'4', 4, -1}, {'9', 10, 9},
-               {'0', 0, -1}, {'*', 6, -1}, {'/', 6, -1}, {':', 10, -1}, {'\0', 6, -1},
-               {static_cast<char>(0xB5), 6, -1}};
+  } cases[] = {{'0', 6, 0},  {'5', 6, 5},   {'6', 6, -1},  {'3', 4, 3},
+               {'4', 4, -1}, {'9', 10, 9},  {'0', 0, -1},  {'*', 6, -1},
+               {'/', 6, -1}, {':', 10, -1}, {'\0', 6, -1}, {static_cast<char>(0xB5), 6, -1}};
   for (const auto& c : cases) EXPECT_EQ(DigitArg(c.byte, c.limit), c.value) << c.byte << c.limit;
 }
 
@@ -145,12 +143,11 @@ TEST_F(Commands, NumbersAreReadLikeTheCLocaleReadsThem) {
     const char* text;
     double value;
   } cases[] = {
-      {"fa45", 45},         {"fa 45", 45},       {"fa\t\n\v\f\r7", 7}, {"fa-30", -30},
-      {"fa+1.5e1", 15},     {"fa1.5", 1.5},      {"fa1,5", 1},         {"fa-.25", -0.25},
-      {"fa.5", 0.5},        {"fa1.", 1},         {"fa1e", 1},          {"fa1e+", 1},
-      {"fa2e1x", 20},       {"fa2E-1", 0.2},     {"fa0x10", 0},        {"fainf", 0},
-      {"fanan", 0},         {"fa-", 0},          {"fa.", 0},           {"fa- 5", 0},
-      {"fa007", 7},         {"fa1e300", 1e300},  {"fa1e-400", 0},      {"fa", 0},
+      {"fa45", 45},   {"fa 45", 45},      {"fa\t\n\v\f\r7", 7}, {"fa-30", -30},  {"fa+1.5e1", 15},
+      {"fa1.5", 1.5}, {"fa1,5", 1},       {"fa-.25", -0.25},    {"fa.5", 0.5},   {"fa1.", 1},
+      {"fa1e", 1},    {"fa1e+", 1},       {"fa2e1x", 20},       {"fa2E-1", 0.2}, {"fa0x10", 0},
+      {"fainf", 0},   {"fanan", 0},       {"fa-", 0},           {"fa.", 0},      {"fa- 5", 0},
+      {"fa007", 7},   {"fa1e300", 1e300}, {"fa1e-400", 0},      {"fa", 0},
   };
   for (const auto& c : cases) {
     s.m_fa = 99.0;
@@ -248,9 +245,9 @@ TEST_F(Commands, LatticeSizeStaysWithinOneToSix) {
     const char* text;
     int after;
   } cases[] = {
-      {3, "ns0", 3},  {3, "ns7", 3},       {3, "ns -1", 3}, {3, "ns", 3},
-      {3, "ns+", 4},  {6, "ns+", 6},       {3, "ns-", 2},   {1, "ns-", 1},
-      {3, "ns6", 6},  {3, "ns 1", 1},      {3, "ns99999999999", 3},
+      {3, "ns0", 3}, {3, "ns7", 3},  {3, "ns -1", 3},         {3, "ns", 3},
+      {3, "ns+", 4}, {6, "ns+", 6},  {3, "ns-", 2},           {1, "ns-", 1},
+      {3, "ns6", 6}, {3, "ns 1", 1}, {3, "ns99999999999", 3},
   };
   for (const auto& c : cases) {
     s.m_n = c.before;
@@ -308,8 +305,9 @@ TEST_F(Commands, TogglesOfCornersAndStillView) {
 }
 
 TEST_F(Commands, UnknownTokensChangeNothing) {
-  const char* texts[] = {"ds", "ds5", "nh5", "nt7.5", "cx***", "c", "d", "dq", "f", "fq",
-                         "n", "nq", "t", "tq", "", "A", "C1***", "zz", "{", "\x7f", "\xE4"};
+  const char* texts[] = {"ds", "ds5", "nh5",   "nt7.5", "cx***", "c",    "d",
+                         "dq", "f",   "fq",    "n",     "nq",    "t",    "tq",
+                         "",   "A",   "C1***", "zz",    "{",     "\x7f", "\xE4"};
   const SceneBytes before(s);
   for (const char* t : texts) {
     s.DoCommand(t);
@@ -396,11 +394,11 @@ TEST_F(Commands, PositiveLengthBoundsWhereATokenMayBegin) {
 
 TEST_F(Commands, TextsEndAtTheirTerminatorWhateverTheLength) {
   GuardedText guard;
-  const char* tokens[] = {"c",   "cc",  "c0",   "c1",  "cl",  "cb",   "cf",  "cc12", "d",
-                          "da",  "dz",  "f",    "fa",  "fs",  "fa1e", "fa-", "fa ", "fa1.",
-                          "n",   "nc",  "nc+",  "nc-", "ns",  "np",   "nf",  "nh",  "nt",
-                          "ng",  "l",   "la",   "l\xE4", "t", "tc",  "tm",  "tm1",  "r",
-                          "x",   "c1 ", "tc ",  "tc\x80", "q"};
+  const char* tokens[] = {"c",  "cc",  "c0",  "c1",     "cl", "cb",   "cf",  "cc12", "d",
+                          "da", "dz",  "f",   "fa",     "fs", "fa1e", "fa-", "fa ",  "fa1.",
+                          "n",  "nc",  "nc+", "nc-",    "ns", "np",   "nf",  "nh",   "nt",
+                          "ng", "l",   "la",  "l\xE4",  "t",  "tc",   "tm",  "tm1",  "r",
+                          "x",  "c1 ", "tc ", "tc\x80", "q"};
   for (const char* t : tokens) {
     s.DoCommand(guard.Put(t));
     s.RunCommands(guard.Put(t), 0);

@@ -24,12 +24,18 @@ TEST(TruncToInt, TowardZeroAndSaturating) {
     double in;
     int out;
   } cases[] = {
-      {-0.7, 0},          {0.7, 0},
-      {-1.5, -1},         {239.9999, 239},
-      {std::nan(""), 0},  {1e300, INT_MAX},
-      {-1e300, INT_MIN},  {2147483647.9, INT_MAX},
-      {2147483648.0, INT_MAX}, {-2147483648.9, INT_MIN},
-      {-2147483649.0, INT_MIN}, {HUGE_VAL, INT_MAX},
+      {-0.7, 0},
+      {0.7, 0},
+      {-1.5, -1},
+      {239.9999, 239},
+      {std::nan(""), 0},
+      {1e300, INT_MAX},
+      {-1e300, INT_MIN},
+      {2147483647.9, INT_MAX},
+      {2147483648.0, INT_MAX},
+      {-2147483648.9, INT_MIN},
+      {-2147483649.0, INT_MIN},
+      {HUGE_VAL, INT_MAX},
       {-HUGE_VAL, INT_MIN},
   };
   for (const Case& c : cases) EXPECT_EQ(TruncToInt(c.in), c.out) << c.in;
@@ -87,7 +93,7 @@ TEST_F(FlatPictureTest, MarkedSliceIsDrawnLastAndPulled) {
   for (int k = 0; k < 6; ++k) s.Cell(2, 2, k).layer = 1;
   s.m_sliceOffset = POINT{25, 0};
   s.RenderFrame(1);
-  EXPECT_EQ(a.At(Left(2) + 10, Top(2) + 10), kBlackPixel);  // its place is empty
+  EXPECT_EQ(a.At(Left(2) + 10, Top(2) + 10), kBlackPixel);         // its place is empty
   EXPECT_EQ(a.At(Left(2) + 35, Top(2) + 10), CellPixel(2, 2, 0));  // over its neighbours
 
   // The moving view has one pass: the marked cells are not drawn at all.
@@ -159,8 +165,8 @@ TEST_F(FlatPictureTest, WinningLineCubesCarryACore) {
   s.m_still = 1;
   s.m_threeD = 0;
   s.m_fg[0] = RGB(255, 0, 0);
-  for (const auto& m : std::vector<std::array<int, 3>>{
-           {0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {1, 1, 0}, {2, 0, 0}})
+  for (const auto& m :
+       std::vector<std::array<int, 3>>{{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {1, 1, 0}, {2, 0, 0}})
     s.GameStep(1, m[0], m[1], m[2]);
   ASSERT_EQ(g_gameOver, 1);
   ASSERT_EQ(s.m_winLength, 3);
@@ -195,8 +201,11 @@ TEST(CornerMarkers, EachBitDrawsItsMarker) {
   struct Marker {
     int i, j, k, bit;
     COLORREF color;
-  } markers[] = {{-1, -1, -1, 8, 0x000000}, {3, -1, -1, 1, 0x0000FF}, {-1, 3, -1, 2, 0x00FF00},
-                 {-1, -1, 3, 4, 0xFF0000},  {3, 3, 3, 16, 0xFFFFFF}};
+  } markers[] = {{-1, -1, -1, 8, 0x000000},
+                 {3, -1, -1, 1, 0x0000FF},
+                 {-1, 3, -1, 2, 0x00FF00},
+                 {-1, -1, 3, 4, 0xFF0000},
+                 {3, 3, 3, 16, 0xFFFFFF}};
   for (int corners : {23, 8, 31}) {
     s.m_corners = corners;
     const CCubes::FrameState f = RunFrame(s);
@@ -237,9 +246,8 @@ TEST(Traversal, NearestCubeCoversEveryPixel) {
         const int i = want / 36, j = (want / 6) % 6, k = want % 6;
         if (NearInnerEdge(s, ray.ox, ray.oy, i, j, k, px, py, 3.0)) continue;
         ++onCube;
-        EXPECT_EQ(a.At(x, y), CellPixel(i, j, k))
-            << "view " << view[0] << "," << view[1] << " at " << x << "," << y << " cube " << i
-            << j << k;
+        EXPECT_EQ(a.At(x, y), CellPixel(i, j, k)) << "view " << view[0] << "," << view[1] << " at "
+                                                  << x << "," << y << " cube " << i << j << k;
       }
     EXPECT_GT(onCube, 150) << view[0] << "," << view[1];
   }

@@ -64,7 +64,7 @@ TEST_F(Game, NewGameFreesTheLatticeAndGivesWhiteTheMove) {
   EXPECT_EQ(Count(2), 64);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(s.Cell(i, i, i).layer, 0);
   EXPECT_EQ(s.Cell(1, 2, 3).color, RGB(51, 102, 153));  // colours unchanged
-  EXPECT_EQ(s.Cell(4, 0, 0).layer, 2);                   // beyond N: untouched
+  EXPECT_EQ(s.Cell(4, 0, 0).layer, 2);                  // beyond N: untouched
   EXPECT_EQ(s.m_corners, 23);
   EXPECT_EQ(s.m_still, 1);
   EXPECT_EQ(s.m_pickDims, 2);
@@ -106,9 +106,9 @@ TEST_F(Game, MovesThatPickNoFreePlaceChangeNothing) {
   s.GameStep(1, 0, 0, 0);
   s.DoCommand("c0333");
   s.Cell(4, 0, 0).on = 2;  // free-looking, but beyond N
-  const Place bad[] = {{0, 0, 0}, {3, 3, 3}, {-1, 0, 0}, {-5, 99, 99}, {4, 0, 0},
-                       {0, 4, 0}, {0, 0, 4}, {0, -1, 0}, {0, 0, -1}, {5, 5, 5},
-                       {INT_MAX, 0, 0}, {0, INT_MIN, 0}};
+  const Place bad[] = {{0, 0, 0},  {3, 3, 3}, {-1, 0, 0},      {-5, 99, 99},
+                       {4, 0, 0},  {0, 4, 0}, {0, 0, 4},       {0, -1, 0},
+                       {0, 0, -1}, {5, 5, 5}, {INT_MAX, 0, 0}, {0, INT_MIN, 0}};
   const SceneBytes before(s);
   for (const Place& p : bad) {
     s.GameStep(1, p.i, p.j, p.k);
@@ -131,8 +131,8 @@ TEST_F(Game, AMoveClearsTheMarks) {
 }
 
 TEST_F(Game, LinesAlongEveryDirectionDecideUpToTheLatticeEdge) {
-  const int dirs[13][3] = {{1, 0, 0},  {0, 1, 0},  {0, 0, 1},   {1, 1, 0},  {1, -1, 0},
-                           {1, 0, 1},  {1, 0, -1}, {0, 1, 1},   {0, 1, -1}, {1, 1, 1},
+  const int dirs[13][3] = {{1, 0, 0},  {0, 1, 0},  {0, 0, 1},  {1, 1, 0},  {1, -1, 0},
+                           {1, 0, 1},  {1, 0, -1}, {0, 1, 1},  {0, 1, -1}, {1, 1, 1},
                            {1, 1, -1}, {1, -1, 1}, {1, -1, -1}};
   // A line of three in a 4-lattice, pushed against the far edge on every axis it moves along
   // (start at N - L for +1, at N - 1 for -1), completed by a move at either end or the middle.
@@ -164,11 +164,19 @@ TEST_F(Game, WinningLengthFollowsNAndTheAdjustment) {
     Place move;
     bool decided;
   } cases[] = {
-      {"edge to edge, L 6", 6, 0, {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}, {5, 0, 0}},
-       {0, 0, 0}, true},
+      {"edge to edge, L 6",
+       6,
+       0,
+       {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}, {5, 0, 0}},
+       {0, 0, 0},
+       true},
       {"five of six", 6, 0, {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}}, {0, 0, 0}, false},
-      {"space diagonal, L 6", 6, 0,
-       {{0, 5, 5}, {1, 4, 4}, {2, 3, 3}, {4, 1, 1}, {5, 0, 0}}, {3, 2, 2}, true},
+      {"space diagonal, L 6",
+       6,
+       0,
+       {{0, 5, 5}, {1, 4, 4}, {2, 3, 3}, {4, 1, 1}, {5, 0, 0}},
+       {3, 2, 2},
+       true},
       {"neighbours in space, L 2", 6, 4, {{2, 2, 2}}, {3, 3, 3}, true},
       {"neighbours down a diagonal, L 2", 6, 4, {{3, 1, 1}}, {2, 2, 2}, true},
       {"apart, L 2", 6, 4, {{2, 2, 2}}, {4, 4, 4}, false},
@@ -183,8 +191,12 @@ TEST_F(Game, WinningLengthFollowsNAndTheAdjustment) {
       {"no wrap past the far edge", 6, 3, {{0, 0, 4}, {0, 0, 5}}, {0, 1, 0}, false},
       {"no wrap past the near edge", 6, 3, {{1, 1, 0}, {2, 5, 0}}, {2, 0, 0}, false},
       {"huge adjustment: L 2", 6, INT_MAX, {{0, 0, 0}}, {0, 0, 1}, true},
-      {"huge negative adjustment: no line", 6, INT_MIN,
-       {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}, {5, 0, 0}}, {0, 0, 0}, false},
+      {"huge negative adjustment: no line",
+       6,
+       INT_MIN,
+       {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}, {5, 0, 0}},
+       {0, 0, 0},
+       false},
   };
   for (const auto& c : cases) {
     NewGame(c.n, c.adjust);
@@ -290,8 +302,7 @@ namespace {
 
 // A full 4 x 4 x 4 board without a line of four: place i * 16 + j * 4 + k is White's where the
 // pattern has '1'. Played alternately, no position on the way has a line either.
-const char kDrawnBoard[] =
-    "0001011010000001110110110101001010100010011011011010110111000111";
+const char kDrawnBoard[] = "0001011010000001110110110101001010100010011011011010110111000111";
 
 // The moves of the drawn board, White's and Black's places taken in turn.
 std::vector<Place> DrawnGameMoves() {
@@ -335,8 +346,8 @@ TEST_F(Game, FullBoardWithoutALineIsADraw) {
 TEST_F(Game, DecidingLineIsRecordedWhole) {
   NewGame(4, 1);  // L 3
   // White: (0,0,0) (1,0,0) (3,0,0), then (2,0,0) joins all four; Black plays elsewhere.
-  const Place moves[] = {{0, 0, 0}, {0, 3, 3}, {1, 0, 0}, {3, 3, 0}, {3, 0, 0}, {0, 3, 0},
-                         {2, 0, 0}};
+  const Place moves[] = {{0, 0, 0}, {0, 3, 3}, {1, 0, 0}, {3, 3, 0},
+                         {3, 0, 0}, {0, 3, 0}, {2, 0, 0}};
   for (const Place& m : moves) s.GameStep(1, m.i, m.j, m.k);
   ASSERT_EQ(g_gameOver, 1);
   ASSERT_EQ(s.m_winLength, 4);

@@ -132,7 +132,8 @@ long long Steps(long long x0, long long y0, long long x1, long long y1) {
 std::vector<std::uint32_t> SteppedUnclipped(int width, int height, int margin, POINT a, POINT b) {
   int cw = width + 2 * margin, ch = height + 2 * margin;
   static std::vector<std::uint32_t> canvas;  // kept blank between calls
-  if (canvas.size() != static_cast<std::size_t>(cw) * ch) canvas.assign(static_cast<std::size_t>(cw) * ch, kBack);
+  if (canvas.size() != static_cast<std::size_t>(cw) * ch)
+    canvas.assign(static_cast<std::size_t>(cw) * ch, kBack);
   long long n = Steps(a.x, a.y, b.x, b.y);
   auto paint = [&](std::uint32_t pixel) {
     for (long long i = 0; i < n; ++i) {
@@ -176,9 +177,15 @@ void DrawLine(const Canvas& c, POINT a, POINT b) {
 
 TEST(Raster, FillRectCoversHalfOpenRectangleClipped) {
   const RECT cases[] = {
-      {2, 3, 7, 8},          {-5, -5, 4, 3},  {15, 6, 40, 40}, {-100, 2, 100, 4},
-      {INT_MIN, INT_MIN, INT_MAX, INT_MAX}, {5, 5, 5, 9},    {8, 2, 3, 6},  // empty, inverted
-      {INT_MAX - 1, 0, INT_MAX, 5},  {0, INT_MIN, 3, INT_MIN + 2},
+      {2, 3, 7, 8},
+      {-5, -5, 4, 3},
+      {15, 6, 40, 40},
+      {-100, 2, 100, 4},
+      {INT_MIN, INT_MIN, INT_MAX, INT_MAX},
+      {5, 5, 5, 9},
+      {8, 2, 3, 6},  // empty, inverted
+      {INT_MAX - 1, 0, INT_MAX, 5},
+      {0, INT_MIN, 3, INT_MIN + 2},
   };
   Canvas c(20, 10);
   HBRUSH red = CreateSolidBrush(kRed);
@@ -207,19 +214,21 @@ TEST(Raster, FillRectCoversHalfOpenRectangleClipped) {
 // coordinates at the ends of the int range.
 TEST(Raster, PolygonFillMatchesEvenOddAtPixelCentres) {
   const std::vector<std::vector<POINT>> cases = {
-      {{3, 2}, {30, 9}, {11, 25}},                                // triangle
-      {{20, 1}, {27, 26}, {6, 10}, {34, 10}, {13, 26}},           // pentagram
-      {{2, 2}, {30, 2}, {30, 20}, {16, 8}, {2, 20}},              // concave
-      {{2, 2}, {30, 22}, {30, 2}, {2, 22}},                       // bowtie
-      {{-10, -8}, {25, 5}, {50, -3}, {44, 40}, {-3, 31}},         // over every border
-      {{5, 5}, {6, 5}, {35, 6}, {5, 6}},                          // thin slivers
-      {{0, 0}, {1, 27}, {2, 0}, {3, 27}, {4, 0}, {39, 13}},       // steep zig-zag
-      {{INT_MIN, INT_MIN}, {INT_MAX, 3}, {7, INT_MAX}},           // huge
+      {{3, 2}, {30, 9}, {11, 25}},                           // triangle
+      {{20, 1}, {27, 26}, {6, 10}, {34, 10}, {13, 26}},      // pentagram
+      {{2, 2}, {30, 2}, {30, 20}, {16, 8}, {2, 20}},         // concave
+      {{2, 2}, {30, 22}, {30, 2}, {2, 22}},                  // bowtie
+      {{-10, -8}, {25, 5}, {50, -3}, {44, 40}, {-3, 31}},    // over every border
+      {{5, 5}, {6, 5}, {35, 6}, {5, 6}},                     // thin slivers
+      {{0, 0}, {1, 27}, {2, 0}, {3, 27}, {4, 0}, {39, 13}},  // steep zig-zag
+      {{INT_MIN, INT_MIN}, {INT_MAX, 3}, {7, INT_MAX}},      // huge
       {{INT_MIN, 12}, {INT_MAX, 11}, {INT_MAX, 14}, {INT_MIN, 16}},
       {{-2000000000, -5}, {2000000000, 40}, {17, -2000000000}},
-      {{-1000000000, -999999990}, {1000000007, 1000000020}, {-1000000000, 1000000000}},  // long edges
-      {{3, -2000000000}, {30, 2000000000}, {-5, 2000000001}},                            // through it
-      {{10, 10}, {10, 10}, {10, 10}},                             // a point: nothing
+      {{-1000000000, -999999990},
+       {1000000007, 1000000020},
+       {-1000000000, 1000000000}},                             // long edges
+      {{3, -2000000000}, {30, 2000000000}, {-5, 2000000001}},  // through it
+      {{10, 10}, {10, 10}, {10, 10}},                          // a point: nothing
   };
   Canvas c(40, 28);
   Tools tools(c.dc(), GetStockObject(NULL_PEN), CreateSolidBrush(kRed));
@@ -264,7 +273,8 @@ TEST(Raster, PolygonBorderIsTheClosedPenPath) {
   }
   for (int y = 0; y < 10; ++y) {
     for (int x = 0; x < 12; ++x) {
-      bool border = (x >= 2 && x <= 8 && (y == 2 || y == 6)) || (y >= 2 && y <= 6 && (x == 2 || x == 8));
+      bool border =
+          (x >= 2 && x <= 8 && (y == 2 || y == 6)) || (y >= 2 && y <= 6 && (x == 2 || x == 8));
       ASSERT_EQ(c.At(x, y), border ? kGreenPixel : kBack) << Where(x, y);
     }
   }
@@ -311,14 +321,16 @@ TEST(Raster, PolylineLeavesOnlyTheFinalPointUnpainted) {
 TEST(Raster, ClippedLinesMatchUnclippedStepping) {
   const int w = 40, h = 30, margin = 300;
   std::vector<std::pair<POINT, POINT>> lines = {
-      {{-20, 15}, {60, 15}}, {{20, -20}, {20, 50}}, {{-10, -10}, {50, 50}},  {{45, -3}, {-6, 33}},
-      {{39, 29}, {39, 29}},  {{0, 0}, {40, 30}},    {{39, -100}, {38, 200}}, {{-100, 29}, {200, 30}},
-      {{-1, -1}, {3, 50}},   {{41, 2}, {-2, 3}},
+      {{-20, 15}, {60, 15}},   {{20, -20}, {20, 50}},   {{-10, -10}, {50, 50}},
+      {{45, -3}, {-6, 33}},    {{39, 29}, {39, 29}},    {{0, 0}, {40, 30}},
+      {{39, -100}, {38, 200}}, {{-100, 29}, {200, 30}}, {{-1, -1}, {3, 50}},
+      {{41, 2}, {-2, 3}},
   };
   std::mt19937 random(12345);
   std::uniform_int_distribution<int> coordinate(-250, 290);
   for (int i = 0; i < 1500; ++i) {
-    lines.push_back({{coordinate(random), coordinate(random)}, {coordinate(random), coordinate(random)}});
+    lines.push_back(
+        {{coordinate(random), coordinate(random)}, {coordinate(random), coordinate(random)}});
   }
   std::uniform_int_distribution<int> across(0, w - 1), down(0, h - 1);
   for (int i = 0; i < 500; ++i) {  // wholly inside
@@ -338,11 +350,16 @@ TEST(Raster, ClippedLinesMatchUnclippedStepping) {
 TEST(Raster, ExtremeCoordinatesClipExactlyAndQuickly) {
   const int w = 24, h = 16;
   const std::vector<std::pair<POINT, POINT>> lines = {
-      {{INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}},  {{INT_MAX, INT_MIN}, {INT_MIN, INT_MAX}},
-      {{-2000000000, 7}, {2000000000, 9}},      {{5, -2000000000}, {6, 2000000000}},
-      {{INT_MIN, 8}, {INT_MAX, 8}},             {{INT_MIN, 0}, {20, 5}},
-      {{INT_MAX, INT_MAX}, {3, 3}},             {{-1000000007, -999999991}, {1000000009, 1000000033}},
-      {{INT_MIN, INT_MAX}, {INT_MAX, INT_MAX}}, {{INT_MIN + 5, 3}, {INT_MIN + 5, 9}},
+      {{INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}},
+      {{INT_MAX, INT_MIN}, {INT_MIN, INT_MAX}},
+      {{-2000000000, 7}, {2000000000, 9}},
+      {{5, -2000000000}, {6, 2000000000}},
+      {{INT_MIN, 8}, {INT_MAX, 8}},
+      {{INT_MIN, 0}, {20, 5}},
+      {{INT_MAX, INT_MAX}, {3, 3}},
+      {{-1000000007, -999999991}, {1000000009, 1000000033}},
+      {{INT_MIN, INT_MAX}, {INT_MAX, INT_MAX}},
+      {{INT_MIN + 5, 3}, {INT_MIN + 5, 9}},
   };
   // A window picture whose buffer runs on past the client area: rows there are a canary that
   // a stray write past the last row would change.
@@ -361,7 +378,8 @@ TEST(Raster, ExtremeCoordinatesClipExactlyAndQuickly) {
         << Where(line.first.x, line.first.y) << " to " << Where(line.second.x, line.second.y);
     ASSERT_EQ(std::count(view->pixels.begin() + w * h, view->pixels.end(), canary), 2 * w * h);
   }
-  const POINT huge[] = {{INT_MIN, INT_MIN}, {INT_MAX, INT_MIN}, {INT_MAX, INT_MAX}, {INT_MIN, INT_MAX}};
+  const POINT huge[] = {
+      {INT_MIN, INT_MIN}, {INT_MAX, INT_MIN}, {INT_MAX, INT_MAX}, {INT_MIN, INT_MAX}};
   for (int i = 0; i < 1000; ++i) ASSERT_TRUE(Polygon(dc, huge, 4));
   EXPECT_EQ(std::count(view->pixels.begin(), view->pixels.begin() + w * h, kRedPixel), w * h);
   EXPECT_EQ(std::count(view->pixels.begin() + w * h, view->pixels.end(), canary), 2 * w * h);
@@ -447,7 +465,7 @@ TEST(Objects, DeadAndStrayHandlesAreRefused) {
   HDC mem = CreateCompatibleDC(nullptr);
   HBRUSH brush = CreateSolidBrush(kRed);
   EXPECT_TRUE(DeleteObject(brush));
-  EXPECT_FALSE(DeleteObject(brush));  // double free
+  EXPECT_FALSE(DeleteObject(brush));        // double free
   HBRUSH reuse = CreateSolidBrush(kGreen);  // may take the freed slot: the old handle stays dead
   EXPECT_FALSE(DeleteObject(brush));
   EXPECT_EQ(SelectObject(mem, brush), nullptr);
@@ -457,8 +475,9 @@ TEST(Objects, DeadAndStrayHandlesAreRefused) {
   EXPECT_TRUE(DeleteObject(reuse));
 
   int local = 0;
-  const HGDIOBJ strays[] = {nullptr, reinterpret_cast<HGDIOBJ>(&local), reinterpret_cast<HGDIOBJ>(0x12345),
-                            reinterpret_cast<HGDIOBJ>(~std::uintptr_t{0}), reinterpret_cast<HGDIOBJ>(mem)};
+  const HGDIOBJ strays[] = {
+      nullptr, reinterpret_cast<HGDIOBJ>(&local), reinterpret_cast<HGDIOBJ>(0x12345),
+      reinterpret_cast<HGDIOBJ>(~std::uintptr_t{0}), reinterpret_cast<HGDIOBJ>(mem)};
   for (HGDIOBJ stray : strays) {
     EXPECT_FALSE(DeleteObject(stray));
     EXPECT_EQ(SelectObject(mem, stray), nullptr);
@@ -490,7 +509,8 @@ TEST(Objects, DeadAndStrayHandlesAreRefused) {
 TEST(Objects, FullTablesRefuseAndRecover) {
   int objects = GdiLiveObjects(), contexts = GdiLiveContexts();
   std::vector<HBRUSH> brushes;
-  for (HBRUSH b; (b = CreateSolidBrush(kRed)) != nullptr && brushes.size() < 1000;) brushes.push_back(b);
+  for (HBRUSH b; (b = CreateSolidBrush(kRed)) != nullptr && brushes.size() < 1000;)
+    brushes.push_back(b);
   EXPECT_EQ(GdiLiveObjects(), 64);
   EXPECT_EQ(CreatePen(PS_SOLID, 0, kRed), nullptr);
   std::vector<HDC> dcs;
@@ -528,7 +548,8 @@ TEST(Copy, BitBltIntoWindowCopiesClipsAndNotifies) {
   view->onPictureContext = &log;
   Canvas c(30, 20);
   for (int y = 0; y < 20; ++y) {
-    for (int x = 0; x < 30; ++x) GdiPixels(c.dc(), nullptr, nullptr)[y * 30 + x] = 0xFF000000u | (y << 8) | x;
+    for (int x = 0; x < 30; ++x)
+      GdiPixels(c.dc(), nullptr, nullptr)[y * 30 + x] = 0xFF000000u | (y << 8) | x;
   }
 
   HDC dc = GetDC(view);
@@ -600,8 +621,8 @@ TEST(Copy, ScreenContextHasNoPixels) {
 // ---- pictures ------------------------------------------------------------------------------
 
 std::uint32_t Be32(const std::vector<unsigned char>& b, std::size_t at) {
-  return (std::uint32_t{b[at]} << 24) | (std::uint32_t{b[at + 1]} << 16) | (std::uint32_t{b[at + 2]} << 8) |
-         b[at + 3];
+  return (std::uint32_t{b[at]} << 24) | (std::uint32_t{b[at + 1]} << 16) |
+         (std::uint32_t{b[at + 2]} << 8) | b[at + 3];
 }
 
 std::uint32_t BitwiseCrc(const unsigned char* p, std::size_t n) {
@@ -618,11 +639,13 @@ std::uint32_t BitwiseCrc(const unsigned char* p, std::size_t n) {
 TEST(Png, WritesAReadableRgbFile) {
   const int w = 200, h = 120;  // more raw bytes than one stored block holds
   std::vector<std::uint32_t> pixels(w * h);
-  for (int i = 0; i < w * h; ++i) pixels[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
+  for (int i = 0; i < w * h; ++i)
+    pixels[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
   std::string path = std::string(CUBILON_TEST_OUT) + "/png_roundtrip.png";
   ASSERT_TRUE(WritePng(path.c_str(), pixels.data(), w, h));
   std::ifstream in(path, std::ios::binary);
-  std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
   ASSERT_GT(b.size(), 8u);
   const unsigned char signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   ASSERT_EQ(std::memcmp(b.data(), signature, 8), 0);
@@ -679,7 +702,8 @@ TEST(Png, WritesAReadableRgbFile) {
 
   EXPECT_FALSE(WritePng(path.c_str(), pixels.data(), 0, 5));
   EXPECT_FALSE(WritePng(path.c_str(), nullptr, 4, 4));
-  EXPECT_FALSE(WritePng((std::string(CUBILON_TEST_OUT) + "/no/such/dir/x.png").c_str(), pixels.data(), 4, 4));
+  EXPECT_FALSE(WritePng((std::string(CUBILON_TEST_OUT) + "/no/such/dir/x.png").c_str(),
+                        pixels.data(), 4, 4));
 }
 
 }  // namespace

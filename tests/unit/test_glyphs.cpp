@@ -11,7 +11,6 @@ namespace {
 
 class Glyphs : public DefaultSceneTest {
  protected:
-
   // Whether place (i, j, k) is a solid normal cube, failing if it is neither that nor a
   // hidden empty place: the letter command leaves no third state inside the N-lattice.
   bool Filled(int i, int j, int k) {
@@ -35,7 +34,6 @@ class Glyphs : public DefaultSceneTest {
     }
     return out;
   }
-
 };
 
 char OwnCharacter(int g) {
@@ -72,11 +70,10 @@ TEST(GlyphFont, BytesSelectGlyphs) {
   const struct {
     unsigned char byte;
     int glyph;
-  } cases[] = {{'a', 0},   {'z', 25},  {'A', 0},   {'Z', 25},  {'q', 16},  {'Q', 16},
-               {228, 26},  {196, 26},  {246, 27},  {214, 27},  {229, 28},  {197, 28},
-               {'0', 29},  {'5', 34},  {'6', 35},  {'9', 35},  {0, 35},    {' ', 35},
-               {'?', 35},  {'@', 35},  {'[', 35},  {'`', 35},  {'{', 35},  {255, 35},
-               {227, 35},  {230, 35},  {247, 35}};
+  } cases[] = {{'a', 0},  {'z', 25}, {'A', 0},  {'Z', 25}, {'q', 16}, {'Q', 16}, {228, 26},
+               {196, 26}, {246, 27}, {214, 27}, {229, 28}, {197, 28}, {'0', 29}, {'5', 34},
+               {'6', 35}, {'9', 35}, {0, 35},   {' ', 35}, {'?', 35}, {'@', 35}, {'[', 35},
+               {'`', 35}, {'{', 35}, {255, 35}, {227, 35}, {230, 35}, {247, 35}};
   for (const auto& c : cases) EXPECT_EQ(GlyphIndex(c.byte), c.glyph) << int(c.byte);
   for (int b = 0; b < 256; ++b) {
     const int g = GlyphIndex(static_cast<unsigned char>(b));

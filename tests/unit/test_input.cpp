@@ -50,6 +50,8 @@ void PrintTo(const PointerCase& c, std::ostream* os) { *os << c.name; }
 
 const POINT kCur0 = {1, 2};  // m_cur before every case
 
+// A case a pair of rows, the columns as the comment in the table names them.
+// clang-format off
 const PointerCase kPointerCases[] = {
     // name, still, drag, anchor, offset, message, flags, x, y,
     //   drag, cur, anchor, offset, marked, level
@@ -100,6 +102,7 @@ const PointerCase kPointerCases[] = {
     {"destroy clears marks", 1, 2, {10, 20}, {5, -3}, WM_DESTROY, 0, 0, 0,
      2, kCur0, {10, 20}, {0, 0}, false, 1},
 };
+// clang-format on
 
 class PointerTest : public ::testing::TestWithParam<PointerCase> {};
 
@@ -185,10 +188,13 @@ const std::vector<TypingCase>& TypingCases() {
        "abcdefghijklm", Zeros(17)},
       {"backspace on an empty line", 0, {Key(VK_BACK), Key(VK_BACK)}, "", Zeros(2)},
       {"control characters are stored", 0, {Ch(8), Ch(9)}, "\x08\x09", Zeros(2)},
-      {"other keys do nothing", 0, Text("a") + std::vector<Event>{Key(VK_END), Key(65), Key(VK_HOME)},
-       "a", Zeros(4)},
+      {"other keys do nothing", 0,
+       Text("a") + std::vector<Event>{Key(VK_END), Key(65), Key(VK_HOME)}, "a", Zeros(4)},
       // The line ran: its result is drawn at once, as a carriage return's is.
-      {"enter key runs and empties", 0, Text("ab") + std::vector<Event>{Key(VK_RETURN)}, "",
+      {"enter key runs and empties",
+       0,
+       Text("ab") + std::vector<Event>{Key(VK_RETURN)},
+       "",
        {0, 0, 1}},
       {"carriage return runs and empties", 0, Text("ab\r"), "", {0, 0, 1}},
       {"carriage return on an empty line", 0, Text("\r"), "", {1}},
@@ -299,9 +305,9 @@ TEST(Input, OwnWindowHandsMessagesToItsScene) {
   EXPECT_EQ(GetWindowLongPtrA(window, GWLP_USERDATA), reinterpret_cast<LONG_PTR>(&scene));
   EXPECT_TRUE(scene.calls.empty());  // creation itself is not handed on
 
-  const UINT handed[] = {WM_PAINT,       WM_KEYDOWN,       WM_CHAR,        WM_MOUSEMOVE,
-                         WM_LBUTTONDOWN, WM_LBUTTONUP,     WM_LBUTTONDBLCLK, WM_RBUTTONDOWN,
-                         WM_RBUTTONUP};
+  const UINT handed[] = {WM_PAINT,         WM_KEYDOWN,     WM_CHAR,
+                         WM_MOUSEMOVE,     WM_LBUTTONDOWN, WM_LBUTTONUP,
+                         WM_LBUTTONDBLCLK, WM_RBUTTONDOWN, WM_RBUTTONUP};
   for (UINT message : handed) {
     const std::size_t before = scene.calls.size();
     EXPECT_EQ(CubesWndProc(window, message, 'A', MAKELPARAM(7, 9)),

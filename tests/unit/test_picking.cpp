@@ -22,14 +22,14 @@ TEST(EdgeSide, SidesOfVerticalHorizontalSlantedAndEmptyLines) {
   struct Case {
     int face, edge, x, y, side;
   } cases[] = {
-      {0, 0, 11, 0, 1},   {0, 0, 10, 15, -1}, {0, 0, 9, 30, -1},  // x = 10: +1 right of it
-      {0, 2, 21, 0, 1},   {0, 2, 20, 15, -1},                     // x = 20, parallel to edge 0
-      {0, 1, 0, 21, 1},   {0, 1, 15, 20, -1}, {0, 1, 15, 19, -1}, // y = 20: +1 below it
-      {0, 3, 15, 11, 1},  {0, 3, 15, 10, -1},                     // y = 10
-      {1, 0, 4, 3, 1},    {1, 0, 4, 2, -1},   {1, 0, 4, 1, -1},   // y = x / 2
-      {1, 1, 8, 10, 1},   {1, 1, 8, 9, -1},                       // through (10, 5), slope -2
-      {2, 0, 7, 8, 0},    {2, 3, 0, 0, 0},                        // no direction
-      {3, 0, 0, 0, 0},    {0, 4, 0, 0, 0},    {-1, 0, 0, 0, 0},   // no such face or edge
+      {0, 0, 11, 0, 1},  {0, 0, 10, 15, -1}, {0, 0, 9, 30, -1},   // x = 10: +1 right of it
+      {0, 2, 21, 0, 1},  {0, 2, 20, 15, -1},                      // x = 20, parallel to edge 0
+      {0, 1, 0, 21, 1},  {0, 1, 15, 20, -1}, {0, 1, 15, 19, -1},  // y = 20: +1 below it
+      {0, 3, 15, 11, 1}, {0, 3, 15, 10, -1},                      // y = 10
+      {1, 0, 4, 3, 1},   {1, 0, 4, 2, -1},   {1, 0, 4, 1, -1},    // y = x / 2
+      {1, 1, 8, 10, 1},  {1, 1, 8, 9, -1},                        // through (10, 5), slope -2
+      {2, 0, 7, 8, 0},   {2, 3, 0, 0, 0},                         // no direction
+      {3, 0, 0, 0, 0},   {0, 4, 0, 0, 0},    {-1, 0, 0, 0, 0},    // no such face or edge
   };
   for (const Case& c : cases)
     EXPECT_EQ(s.EdgeSide(c.face, c.edge, c.x, c.y), c.side)
@@ -42,8 +42,8 @@ TEST(PickFace, HoldsTheLowerAndRightBoundaryOnly) {
   struct Case {
     int x, y, face;
   } cases[] = {
-      {15, 15, 2}, {15, 20, 2}, {20, 15, 2}, {20, 20, 2},  // inside, lower and right edges
-      {15, 10, -1}, {10, 15, -1}, {10, 10, -1},            // upper and left edges
+      {15, 15, 2},  {15, 20, 2},  {20, 15, 2},  {20, 20, 2},  // inside, lower and right edges
+      {15, 10, -1}, {10, 15, -1}, {10, 10, -1},               // upper and left edges
       {25, 15, -1}, {15, 21, -1}, {0, 0, -1},
   };
   for (const Case& c : cases) EXPECT_EQ(s.PickFace(c.x, c.y), c.face) << c.x << "," << c.y;

@@ -150,15 +150,15 @@ TEST_F(ProjectionTest, FacingThresholds) {
     double a, b;
     bool iPlus, jMinus, kPlus;
   } cases[] = {
-      {kHalfPi, 0.0, true, true, true},                                // a <= pi/2 by equality
-      {std::nextafter(kHalfPi, up), 0.0, false, true, true},           // just past pi/2
-      {kThreeHalfPi, 0.0, false, false, true},                         // not > 3pi/2
-      {std::nextafter(kThreeHalfPi, up), 0.0, true, false, true},      // just past 3pi/2
-      {0.0, g_pi, true, true, false},                                  // b <= pi by equality
-      {0.0, std::nextafter(g_pi, up), false, false, false},            // b just past pi
-      {1.0, kHalfPi, true, true, true},                                // b <= pi/2
+      {kHalfPi, 0.0, true, true, true},                            // a <= pi/2 by equality
+      {std::nextafter(kHalfPi, up), 0.0, false, true, true},       // just past pi/2
+      {kThreeHalfPi, 0.0, false, false, true},                     // not > 3pi/2
+      {std::nextafter(kThreeHalfPi, up), 0.0, true, false, true},  // just past 3pi/2
+      {0.0, g_pi, true, true, false},                              // b <= pi by equality
+      {0.0, std::nextafter(g_pi, up), false, false, false},        // b just past pi
+      {1.0, kHalfPi, true, true, true},                            // b <= pi/2
       {1.0, std::nextafter(kHalfPi, up), true, true, false},
-      {1.0, kThreeHalfPi, false, false, false},                        // b not > 3pi/2
+      {1.0, kThreeHalfPi, false, false, false},  // b not > 3pi/2
       {1.0, std::nextafter(kThreeHalfPi, up), false, false, true},
   };
   for (const Case& c : cases) {

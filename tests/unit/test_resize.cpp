@@ -94,8 +94,8 @@ TEST(ChangedArea, FramesMatchFramesDrawnWhole) {
     int frame;
     const char* commands;  // run on both scenes before that frame
   } steps[] = {
-      {0, ""},           {40, "fs1.7"},     {60, "ns3"},         {80, "tm1 np3"},
-      {90, "np2"},       {120, "nf4"},      {140, "tm0 cl*1*"},  {170, "ns6 fs0.3"},
+      {0, ""},           {40, "fs1.7"},     {60, "ns3"},        {80, "tm1 np3"},
+      {90, "np2"},       {120, "nf4"},      {140, "tm0 cl*1*"}, {170, "ns6 fs0.3"},
       {200, "fx90 fy0"}, {230, "nc31 tm1"}, {260, "tm0 fs1"},
   };
   long copiedRows = 0, wholeRows = 0;
@@ -114,11 +114,12 @@ TEST(ChangedArea, FramesMatchFramesDrawnWhole) {
       }
       if (frame == 95)
         for (int k = 0; k < 3; ++k) s->Cell(0, 1, k).layer = 1;
-      if (frame > 95 && frame < 115) s->m_sliceOffset = POINT{(frame - 95) * 3, (frame % 7) * 5 - 15};
+      if (frame > 95 && frame < 115)
+        s->m_sliceOffset = POINT{(frame - 95) * 3, (frame % 7) * 5 - 15};
       if (frame > 115 && frame < 130) s->m_sliceOffset = POINT{(115 - frame) * 4, (frame % 5) * 6};
-      if (frame == 150) s->m_blink = 6;                // a decided game flashes
-      if (frame == 180) s->m_bg[0] = RGB(0, 0, 153);   // a colour change
-      if (frame == 210 || frame == 250) {              // the window resized, both ways
+      if (frame == 150) s->m_blink = 6;               // a decided game flashes
+      if (frame == 180) s->m_bg[0] = RGB(0, 0, 153);  // a colour change
+      if (frame == 210 || frame == 250) {             // the window resized, both ways
         const int w = frame == 210 ? 310 : 150, h = frame == 210 ? 170 : 200;
         SetClientSize(s == &part.scene ? part.window() : whole.window(), w, h);
         s->Resize(w, h);
@@ -184,7 +185,8 @@ void ReferenceFrame(CCubes& s) {
             if (c.layer == pass) s.DrawPlace(i, j, k, ox, oy, c.color, c.on);
           } else if (pass == 0) {
             COLORREF color;
-            if (CornerMarkerAt(i, j, k, n, s.m_corners, &color)) s.DrawPlace(i, j, k, ox, oy, color, 3);
+            if (CornerMarkerAt(i, j, k, n, s.m_corners, &color))
+              s.DrawPlace(i, j, k, ox, oy, color, 3);
           }
         }
       }

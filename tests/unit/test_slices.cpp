@@ -8,13 +8,11 @@ namespace {
 
 class Slices : public DefaultSceneTest {
  protected:
-
   int Marked() const {
     int n = 0;
     for (const CubeCell& c : s.m_cells) n += (c.layer == 1) ? 1 : 0;
     return n;
   }
-
 };
 
 }  // namespace

@@ -68,9 +68,9 @@ void ExpectInvariants(const CCubes& s) {
 }
 
 const char* const kCommands[] = {
-    "c1***", "cl***", "cc******", "cc***500", "cb123", "cf5**", "fa45 fb30", "da2 db-1",
-    "fs1.5", "ns4",   "ns6",      "nf4",      "nc23",  "tc",    "lq",        "l4",
-    "np3",   "r",     "fs1e12",   "fa1e300",  "dz1e300", "fs-7", "ns3 c0*1* x", "r"};
+    "c1***", "cl***", "cc******", "cc***500", "cb123",   "cf5**", "fa45 fb30",   "da2 db-1",
+    "fs1.5", "ns4",   "ns6",      "nf4",      "nc23",    "tc",    "lq",          "l4",
+    "np3",   "r",     "fs1e12",   "fa1e300",  "dz1e300", "fs-7",  "ns3 c0*1* x", "r"};
 
 }  // namespace
 

@@ -103,7 +103,7 @@ TEST(Surface, FrameBeforeCreateComputesButDrawsNothing) {
   s.m_anchor = POINT{1, 1};
   s.RenderFrame(1);
   EXPECT_NE(s.m_stepY[1], 0.0);  // the view is there
-  EXPECT_EQ(s.m_drag, 1);         // and the press on the background became a rotation
+  EXPECT_EQ(s.m_drag, 1);        // and the press on the background became a rotation
   EXPECT_EQ(GdiContextsTaken(), taken);
   EXPECT_EQ(GdiLiveObjects(), objects);
 }

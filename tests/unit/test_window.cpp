@@ -15,7 +15,7 @@ struct Received {
   LONG_PTR userData;  // the window's user data when the message arrived
 };
 std::vector<Received> g_received;
-CREATESTRUCTA g_create;     // copy of what WM_CREATE brought
+CREATESTRUCTA g_create;      // copy of what WM_CREATE brought
 LRESULT g_createResult = 0;  // what the procedure answers to WM_CREATE
 
 // Records every message; on WM_CREATE stores the creation parameter as user data, the way
@@ -69,10 +69,12 @@ TEST_F(WindowTest, ClassRegistrationErrors) {
   EXPECT_EQ(RegisterClassA(nullptr), 0);
 
   SetLastError(0);
-  EXPECT_EQ(CreateWindowExA(0, "NoSuchClass", "t", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr),
-            nullptr);
+  EXPECT_EQ(
+      CreateWindowExA(0, "NoSuchClass", "t", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr),
+      nullptr);
   EXPECT_EQ(GetLastError(), ERROR_CANNOT_FIND_WND_CLASS);
-  EXPECT_EQ(CreateWindowExA(0, nullptr, "t", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr), nullptr);
+  EXPECT_EQ(CreateWindowExA(0, nullptr, "t", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr),
+            nullptr);
   EXPECT_TRUE(g_received.empty());
 
   // A class with a window cannot go; an unknown class cannot be unregistered.
@@ -173,10 +175,11 @@ TEST_F(WindowTest, AdjustedSizeGivesTheAskedClientArea) {
     EXPECT_EQ(r.bottom, c.adjusted.bottom);
     if (c.menu) continue;
 
-    HWND w = CreateWindowExA(0, "TestCubes", "t", c.style, 10, 20, 100, 50, nullptr, nullptr, nullptr,
-                             nullptr);
+    HWND w = CreateWindowExA(0, "TestCubes", "t", c.style, 10, 20, 100, 50, nullptr, nullptr,
+                             nullptr, nullptr);
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(SetWindowPos(w, nullptr, 0, 0, r.right - r.left, r.bottom - r.top, SWP_NOMOVE | SWP_NOZORDER));
+    ASSERT_TRUE(SetWindowPos(w, nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
+                             SWP_NOMOVE | SWP_NOZORDER));
     RECT client;
     ASSERT_TRUE(GetClientRect(w, &client));
     EXPECT_EQ(client.left, 0);
