@@ -40,14 +40,14 @@ std::uint64_t Mix(std::uint64_t x) {
   return x ^ (x >> 31);
 }
 
-void Setup(Player& p, const char* spec) {
-  p.name = spec;
-  if (!std::strcmp(spec, "ref"))
+void Setup(Player& p, const char* player) {
+  p.name = player;
+  if (!std::strcmp(player, "ref"))
     p.reference = true;
-  else if (!std::strcmp(spec, "mirror"))
+  else if (!std::strcmp(player, "mirror"))
     p.mirror = true;
   else
-    p.level = std::atoi(spec);
+    p.level = std::atoi(player);
 }
 
 Place Move(Player& who, const Position& pos, int ms, std::uint64_t seed) {
