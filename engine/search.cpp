@@ -86,6 +86,12 @@ struct Engine::Impl {
   // hardEnd: the search stops; targetEnd: no iteration is begun that would likely end after
   // it; softEnd: none is begun at all.
   Clock::time_point start, hardEnd, targetEnd, softEnd;
+  // Past stableEnd an unchanged best move over stableIterations iterations ends the search (0:
+  // never), and while it holds an iteration is cut at quickEnd rather than hardEnd; the next
+  // iteration is expected to take growthMin..growthMax times the last one.
+  Clock::time_point stableEnd, quickEnd;
+  int stableIterations = 0;
+  double growthMin = 5, growthMax = 15;
   int killers[kMaxPly][2];
   int history[2][kMaxPlaces];
   Rng rng{0};
@@ -344,7 +350,13 @@ struct Engine::Impl {
     const int remaining = pos.Geo().places - pos.MoveCount();
     Clock::time_point iterationStart = Clock::now();
     double lastTook = 0;
+    int lastBest = -1, stable = 0;
+    const Clock::time_point searchEnd = hardEnd;
     for (int depth = 1; depth <= std::min(style.maxDepth, remaining); ++depth) {
+      // While the best move holds, an iteration may run only to quickEnd; one that changed it
+      // recently gets the whole time to settle.
+      if (stableIterations > 0)
+        hardEnd = stable >= stableIterations ? std::min(searchEnd, quickEnd) : searchEnd;
       int alpha = -kInfinity, iterBest = -1, iterScore = -kInfinity;
       for (int a = 0; a < n; ++a) {
         pos.PlayIndex(list[a]);
@@ -379,12 +391,17 @@ struct Engine::Impl {
       }
       if (stopped) break;
       if (bestScore > kProven || bestScore < -kProven) break;  // settled
+      stable = (depth > 1 && bestMove == lastBest) ? stable + 1 : 0;
+      lastBest = bestMove;
       // Stop when the next iteration, judged by how the last ones grew, would not finish.
       const Clock::time_point now = Clock::now();
       const double took = std::chrono::duration<double>(now - iterationStart).count();
-      const double growth = lastTook > 0 ? std::max(5.0, std::min(15.0, took / lastTook)) : 6.0;
+      const double growth =
+          lastTook > 0 ? std::max(growthMin, std::min(growthMax, took / lastTook)) : 6.0;
       const double left = std::chrono::duration<double>(targetEnd - now).count();
       if (now >= softEnd || took * growth > left) break;
+      // A best move that has survived several deeper looks rarely changes: answer it.
+      if (stableIterations > 0 && stable >= stableIterations && now >= stableEnd) break;
       lastTook = took;
       iterationStart = now;
     }
@@ -475,6 +492,23 @@ SearchResult Engine::Impl::Choose(const Position& position, const SearchOptions&
   s.hardEnd = s.start + std::chrono::milliseconds(verifies ? std::max(1, ms * 3 / 4) : ms);
   s.targetEnd = s.start + std::chrono::microseconds(std::max(1000, ms * 333));
   s.softEnd = s.start + std::chrono::microseconds(std::max(1000, ms * 200));
+  s.stableIterations = 0;
+  s.growthMin = 5;
+  s.growthMax = 15;
+  const bool full = level == 4 && !options.reference;
+  if (full) {
+    // Most positions are settled long before the cap: iterations begin only in its first
+    // eighth, and once the best move holds they stop early and are cut at a fifth; only a
+    // move still changing gets the rest. The growth estimate reaches high enough for the wide
+    // trees of "Lose to win", so that a hopeless iteration is not begun.
+    s.targetEnd = s.start + std::chrono::microseconds(std::max(1000, ms * 250));
+    s.softEnd = s.start + std::chrono::microseconds(std::max(1000, ms * 125));
+    s.stableEnd = s.start + std::chrono::microseconds(std::max(1000, ms * 80));
+    s.quickEnd = s.start + std::chrono::microseconds(std::max(1000, ms * 200));
+    s.stableIterations = 2;
+    s.growthMin = 4;
+    s.growthMax = 40;
+  }
   s.pos = position;
   s.salt = Salt(position);
   s.normal = position.GetRule() == Rule::kNormal;
@@ -570,7 +604,7 @@ SearchResult Engine::Impl::Choose(const Position& position, const SearchOptions&
   if (s.normal && s.style.rootThreats > 0) {
     // Threat sequences of growing length, in part of the time.
     const auto saved = s.hardEnd;
-    s.hardEnd = s.start + std::chrono::milliseconds(std::max(1, ms / 8));
+    s.hardEnd = s.start + std::chrono::milliseconds(std::max(1, ms / 16));
     for (int d = 1; d <= s.style.rootThreats && !s.stopped; ++d) {
       int first;
       if (s.Threats(d, &first)) {
@@ -589,19 +623,29 @@ SearchResult Engine::Impl::Choose(const Position& position, const SearchOptions&
     // The horizon hides long threat sequences: take the best-scored move after which the
     // opponent has none, checking a few in order within a little extra time.
     s.stopped = false;
-    s.hardEnd = s.start + std::chrono::milliseconds(ms);
-    for (int a = 0; a < std::min(s.rootCount, s.style.verify) && !s.stopped; ++a) {
-      if (s.rootValue[a] < -kProven) break;
-      pos.PlayIndex(s.rootList[a]);
-      int first;
-      const bool lost = s.Threats(12, &first);
-      pos.Undo();
-      if (!lost && !s.stopped) {
-        if (s.rootList[a] != best) result.how = "safe";
-        best = s.rootList[a];
-        score = s.rootValue[a];
-        break;
+    s.hardEnd = std::min(s.start + std::chrono::milliseconds(ms),
+                         Clock::now() + std::chrono::microseconds(std::max(1000, ms * 80)));
+    // Short sequences first over every candidate, so that the time never runs out on a deep
+    // look at the first move while the second loses to a plain fork; then the long ones from
+    // the move that passed.
+    const int limit = std::min(s.rootCount, s.style.verify);
+    int from = 0;
+    for (const int reach : {3, 12}) {
+      for (int a = from; a < limit && !s.stopped; ++a) {
+        if (s.rootValue[a] < -kProven) break;
+        pos.PlayIndex(s.rootList[a]);
+        int first;
+        const bool lost = s.Threats(reach, &first);
+        pos.Undo();
+        if (!lost && !s.stopped) {
+          if (s.rootList[a] != best) result.how = "safe";
+          best = s.rootList[a];
+          score = s.rootValue[a];
+          from = a;
+          break;
+        }
       }
+      if (s.stopped) break;
     }
     s.stopped = false;
   }
