@@ -46,14 +46,31 @@ const ZobristTable kZobrist;
 
 struct LineTable {
   std::uint64_t line[76];
+  std::uint64_t through[64][7];  // the lines through each place
+  int throughCount[64] = {};
   LineTable() {
     const Geometry* g = Geometry::Get(4, 4);
     for (int l = 0; l < g->lineCount; ++l) {
       line[l] = 0;
       for (int q = 0; q < 4; ++q) line[l] |= std::uint64_t{1} << g->linePlaces[l * 4 + q];
+      for (int q = 0; q < 4; ++q) {
+        const int p = g->linePlaces[l * 4 + q];
+        through[p][throughCount[p]++] = line[l];
+      }
     }
   }
 };
+
+// Completing(me, other) restricted to the lines through p: where me has just played p, the
+// places it completes that it did not before.
+std::uint64_t CompletingThrough(const LineTable& t, int p, std::uint64_t me, std::uint64_t other) {
+  std::uint64_t out = 0;
+  for (int l = 0; l < t.throughCount[p]; ++l) {
+    const std::uint64_t line = t.through[p][l], empty = line & ~me;
+    if (!(line & other) && empty && !(empty & (empty - 1))) out |= empty;
+  }
+  return out;
+}
 const LineTable& Table() {
   static const LineTable t;
   return t;
@@ -63,7 +80,7 @@ int Pop(std::uint64_t x) { return __builtin_popcountll(x); }
 int Low(std::uint64_t x) { return __builtin_ctzll(x); }
 
 struct Search {
-  const std::uint64_t* lines;
+  const LineTable& lines;
   int budget;
   std::uint8_t* seq;
   int* seqLen;
@@ -82,7 +99,8 @@ struct Search {
         if (--budget < 0) return false;
         const int p = Low(c);
         const std::uint64_t a2 = a | (std::uint64_t{1} << p);
-        const std::uint64_t made = Completing(a2, d);
+        // The attacker had no line one short before, so any it has now runs through p.
+        const std::uint64_t made = CompletingThrough(lines, p, a2, d);
         const int count = Pop(made);
         if (count == 0) continue;
         // The defender, to move, wins first with a line of its own one short.
@@ -114,7 +132,8 @@ std::uint64_t Completing(std::uint64_t me, std::uint64_t other) {
   std::uint64_t out = 0;
   for (int l = 0; l < 76; ++l) {
     const std::uint64_t line = lines[l];
-    if (!(line & other) && Pop(line & me) == 3) out |= line & ~me;
+    const std::uint64_t empty = line & ~me;  // exactly one place: no popcount instruction needed
+    if (!(line & other) && empty && !(empty & (empty - 1))) out |= empty;
   }
   return out;
 }
@@ -124,7 +143,8 @@ std::uint64_t Threatening(std::uint64_t me, std::uint64_t other) {
   std::uint64_t out = 0;
   for (int l = 0; l < 76; ++l) {
     const std::uint64_t line = lines[l];
-    if (!(line & other) && Pop(line & me) == 2) out |= line & ~me;
+    const std::uint64_t empty = line & ~me, rest = empty & (empty - 1);  // exactly two places
+    if (!(line & other) && rest && !(rest & (rest - 1))) out |= empty;
   }
   return out;
 }
@@ -132,7 +152,7 @@ std::uint64_t Threatening(std::uint64_t me, std::uint64_t other) {
 int ThreatWin(std::uint64_t attacker, std::uint64_t defender, int maxThreats, int budget,
               std::uint8_t* seq, int* seqLen) {
   int len = 0;
-  Search s{Table().line, budget, seq, seqLen ? seqLen : &len};
+  Search s{Table(), budget, seq, seqLen ? seqLen : &len};
   if (seqLen) *seqLen = 0;
   std::uint8_t local[32];
   if (!seq) s.seq = local;

@@ -49,12 +49,21 @@ class Prover {
       : m_table(std::size_t{1} << log2Entries),
         m_mask((std::size_t{1} << log2Entries) - 4),
         m_width(width),
-        m_deadline(deadline) {}
+        m_deadline(deadline) {
+    const auto& maps = Geometry::Get(4, 4)->symmetries;
+    m_mapCount = static_cast<int>(maps.size());
+    for (int m = 0; m < m_mapCount; ++m)
+      for (int p = 0; p < 64; ++p)
+        for (int c = 0; c < 2; ++c) m_zob[c][p][m] = cube4::Zobrist(c, maps[m][p]);
+  }
 
   // White's stones, Black's stones, White to move. True when proven.
   bool Prove(std::uint64_t w, std::uint64_t b) {
     m_w = w;
     m_b = b;
+    for (int m = 0; m < m_mapCount; ++m) m_keys[m] = 0;
+    for (std::uint64_t x = w; x; x &= x - 1) Toggle(kWhite, Low(x));
+    for (std::uint64_t x = b; x; x &= x - 1) Toggle(kBlack, Low(x));
     m_stopped = false;
     std::uint32_t pn, dn;
     Mid(kInf - 1, kInf - 1, &pn, &dn);
@@ -73,6 +82,37 @@ class Prover {
   void SetDeadline(Clock::time_point d) { m_deadline = d; }
 
  private:
+  // The key of each image of the position, kept as stones come and go.
+  void Toggle(int c, int p) {
+    const std::uint64_t* z = m_zob[c][p];
+    for (int m = 0; m < m_mapCount; ++m) m_keys[m] ^= z[m];
+  }
+  std::uint64_t Key() const {
+    std::uint64_t best = ~std::uint64_t{0};
+    for (int m = 0; m < m_mapCount; ++m) best = std::min(best, m_keys[m]);
+    return best;
+  }
+  std::uint64_t ChildKey(int c, int p) const {
+    const std::uint64_t* z = m_zob[c][p];
+    std::uint64_t best = ~std::uint64_t{0};
+    for (int m = 0; m < m_mapCount; ++m) best = std::min(best, m_keys[m] ^ z[m]);
+    return best;
+  }
+  void Play(bool white, int p) {
+    if (white)
+      m_w |= Bit(p);
+    else
+      m_b |= Bit(p);
+    Toggle(white ? kWhite : kBlack, p);
+  }
+  void Unplay(bool white, int p) {
+    if (white)
+      m_w &= ~Bit(p);
+    else
+      m_b &= ~Bit(p);
+    Toggle(white ? kWhite : kBlack, p);
+  }
+
   Entry* Find(std::uint64_t key) {
     Entry* bucket = &m_table[key & m_mask];
     for (int i = 0; i < 4; ++i)
@@ -161,7 +201,7 @@ class Prover {
   void Mid(std::uint32_t thpn, std::uint32_t thdn, std::uint32_t* pnOut, std::uint32_t* dnOut) {
     ++m_nodes;
     const bool white = Pop(m_w) == Pop(m_b);
-    const std::uint64_t key = cube4::CanonicalKey(m_w, m_b);
+    const std::uint64_t key = Key();
     const std::uint64_t work0 = m_nodes;
     int moves[64];
     const int n = Moves(white, moves);
@@ -174,20 +214,20 @@ class Prover {
     }
     std::uint64_t childKey[64];
     for (int c = 0; c < n; ++c) {
-      if (white)
-        m_w |= Bit(moves[c]);
-      else
-        m_b |= Bit(moves[c]);
-      childKey[c] = cube4::CanonicalKey(m_w, m_b);
+      childKey[c] = ChildKey(white ? kWhite : kBlack, moves[c]);
       if (!Find(childKey[c])) {
+        if (white)
+          m_w |= Bit(moves[c]);
+        else
+          m_b |= Bit(moves[c]);
         std::uint32_t pn, dn;
         Leaf(!white, &pn, &dn);
         Store(childKey[c], pn, dn, 1);
+        if (white)
+          m_w &= ~Bit(moves[c]);
+        else
+          m_b &= ~Bit(moves[c]);
       }
-      if (white)
-        m_w &= ~Bit(moves[c]);
-      else
-        m_b &= ~Bit(moves[c]);
     }
     std::uint32_t pn = 1, dn = 1;
     for (;;) {
@@ -218,21 +258,17 @@ class Prover {
       if (pn >= thpn || dn >= thdn || pn == 0 || dn == 0) break;
       if ((m_nodes & 1023) == 0 && Clock::now() > m_deadline) m_stopped = true;
       if (m_stopped) break;
-      const std::uint32_t thMinor = std::min(white ? thpn : thdn, second + 1);
+      // The next best child's value plus a quarter: fewer returns to this node.
+      const std::uint32_t thMinor = static_cast<std::uint32_t>(
+          std::min<std::uint64_t>(white ? thpn : thdn, second + second / 4 + 1));
       const std::uint64_t thMajor64 =
           static_cast<std::uint64_t>(white ? thdn : thpn) - total + bestOther;
       const std::uint32_t thMajor = static_cast<std::uint32_t>(std::min<std::uint64_t>(thMajor64, kInf));
       const int p = moves[bestChild];
-      if (white)
-        m_w |= Bit(p);
-      else
-        m_b |= Bit(p);
+      Play(white, p);
       std::uint32_t cpn, cdn;
       Mid(white ? thMinor : thMajor, white ? thMajor : thMinor, &cpn, &cdn);
-      if (white)
-        m_w &= ~Bit(p);
-      else
-        m_b &= ~Bit(p);
+      Unplay(white, p);
     }
     Store(key, pn, dn, m_nodes - work0 + 1);
     *pnOut = pn;
@@ -244,6 +280,9 @@ class Prover {
   int m_width;
   Clock::time_point m_deadline;
   std::uint64_t m_w = 0, m_b = 0;
+  int m_mapCount = 0;
+  std::uint64_t m_zob[2][64][192];
+  std::uint64_t m_keys[192];
   std::uint64_t m_nodes = 0;
   bool m_stopped = false;
 };
