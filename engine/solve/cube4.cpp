@@ -306,8 +306,12 @@ struct Walk {
     if (!seen.insert(pos.Key()).second) return true;
     ++positions;
     if (pos.ToMove() == kBlack) {
+      // With a White line one short and none of Black's, every Black move but the block lets
+      // White complete it next (White's first rule): only the blocks need walking.
+      const Bits whiteWins = pos.Completing(kWhite);
+      const bool onlyBlocks = whiteWins.Any() && !pos.Completing(kBlack).Any();
       for (int q = 0; q < 64; ++q) {
-        if (pos.Owner(q) >= 0) continue;
+        if (pos.Owner(q) >= 0 || (onlyBlocks && !whiteWins.Test(q))) continue;
         pos.PlayIndex(q);
         const bool ok = Go(pos);
         pos.Undo();
@@ -380,16 +384,22 @@ int Cube4(int argc, char** argv) {
       Prover prover(23, width, t0 + std::chrono::seconds(seconds));
       const bool ok = prover.Prove(Bit(0), Bit(q));
       const double s = std::chrono::duration<double>(Clock::now() - t0).count();
-      std::map<std::uint64_t, int> mine;
+      // The walks run one at a time on the one table: a walk that meets a position another
+      // class stored plays the stored move, so the table the engine gets is the one walked.
+      std::unique_lock<std::mutex> hold(lock);
+      const std::size_t before = table.size();
+      std::map<std::uint64_t, int> kept;
+      if (ok) kept = table;
       bool walked = false;
-      Walk walk{prover, mine, {}, 0, 0, ""};
+      Walk walk{prover, table, {}, 0, 0, ""};
       if (ok) {
         Position pos;
         std::string reason;
         Position::FromMoves(4, 4, Rule::kNormal, {Place{0, 0, 0}, at}, &pos, &reason);
         walked = walk.Go(pos);
+        if (!walked) table.swap(kept);  // a failed walk leaves no entries
       }
-      std::lock_guard<std::mutex> hold(lock);
+      const std::size_t added = table.size() - before;
       std::fprintf(stderr,
                    "  reply %d,%d,%d: %s in %.1f s, %llu nodes; walk %s: %llu positions, %llu "
                    "by threat sequences, %zu stored (%.1f s since start)\n",
@@ -397,11 +407,8 @@ int Cube4(int argc, char** argv) {
                    static_cast<unsigned long long>(prover.Nodes()),
                    ok ? (walked ? "won" : walk.failure.c_str()) : "skipped",
                    static_cast<unsigned long long>(walk.positions),
-                   static_cast<unsigned long long>(walk.threatSettled), mine.size(), elapsed());
-      if (ok && walked) {
-        table.insert(mine.begin(), mine.end());
-        proven.push_back(q);
-      }
+                   static_cast<unsigned long long>(walk.threatSettled), added, elapsed());
+      if (ok && walked) proven.push_back(q);
     }
   };
   std::vector<std::thread> pool;
@@ -413,8 +420,8 @@ int Cube4(int argc, char** argv) {
       "// White's moves on the 4 x 4 x 4 lattice, L 4, after the opening 0,0,0, where its winning\n"
       "// strategy needs a stored move (wins, blocks and threat sequences are found in play):\n"
       "// canonical key, move in the canonical frame. Written by\n"
-      "//   build/engine/cubilon-solve cube4 %d %d %d engine/data/cube4_proven.inc \\\n"
-      "//     > engine/data/cube4_white.inc 2> engine/data/cube4_white.log\n",
+      "//   build/engine/cubilon-solve cube4 %d %d %d engine/data/cube4_proven.inc"
+      " > engine/data/cube4_white.inc 2> engine/data/cube4_white.log\n",
       threads, seconds, width);
   for (const auto& entry : table)
     std::printf("{0x%016llxull, %d},\n", static_cast<unsigned long long>(entry.first),

@@ -31,8 +31,12 @@ struct Walker {
     if (!seen.insert(p.Key()).second) return true;
     ++positions;
     if (p.ToMove() == kBlack) {
+      // With a White line one short and none of Black's, every Black move but the block lets
+      // White complete it next (White's first rule): only the blocks need walking.
+      const Bits whiteWins = p.Completing(kWhite);
+      const bool onlyBlocks = whiteWins.Any() && !p.Completing(kBlack).Any();
       for (int q = 0; q < 64; ++q) {
-        if (p.Owner(q) >= 0) continue;
+        if (p.Owner(q) >= 0 || (onlyBlocks && !whiteWins.Test(q))) continue;
         p.PlayIndex(q);
         const bool ok = Walk(p);
         p.Undo();
