@@ -256,7 +256,10 @@ class Prover {
       pn = white ? best : total;
       dn = white ? total : best;
       if (pn >= thpn || dn >= thdn || pn == 0 || dn == 0) break;
-      if ((m_nodes & 1023) == 0 && Clock::now() > m_deadline) m_stopped = true;
+      if (--m_untilClock <= 0) {
+        m_untilClock = 1024;
+        if (Clock::now() > m_deadline) m_stopped = true;
+      }
       if (m_stopped) break;
       // The next best child's value plus a quarter: fewer returns to this node.
       const std::uint32_t thMinor = static_cast<std::uint32_t>(
@@ -285,6 +288,7 @@ class Prover {
   std::uint64_t m_keys[192];
   std::uint64_t m_nodes = 0;
   bool m_stopped = false;
+  int m_untilClock = 1024;  // descents left before the deadline is read again
 };
 
 // Walks White's strategy as the engine plays it through every Black reply to the end of every
