@@ -74,11 +74,22 @@ TEST(Cube4, WhiteWinsEveryGameOfTheProvenClasses) {
   const Geometry* g = Geometry::Get(4, 4);
   std::set<std::uint64_t> classes;
   int walked = 0;
+#ifdef __SANITIZE_ADDRESS__
+  // The sanitizers slow the walk some twentyfold: there one class is walked, the plain build
+  // walks them all.
+  const int walkAtMost = 1;
+#else
+  const int walkAtMost = 12;
+#endif
   for (int q = 1; q < 64; ++q) {
     if (!classes.insert(cube4::CanonicalKey(1, std::uint64_t{1} << q)).second) continue;
     const Place at = g->At(q);
     if (!provenSet.count(q)) {
       std::printf("skipped: Black's reply %d,%d,%d is not proven\n", at.i, at.j, at.k);
+      continue;
+    }
+    if (walked == walkAtMost) {
+      std::printf("skipped under the sanitizers: Black's reply %d,%d,%d\n", at.i, at.j, at.k);
       continue;
     }
     Position p;
