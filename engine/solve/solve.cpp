@@ -219,9 +219,15 @@ int Cube3(int maxStones) {
 
 }  // namespace
 
+int Cube4(int argc, char** argv);  // solve/cube4.cpp
+
 int main(int argc, char** argv) {
   if (argc >= 2 && std::strcmp(argv[1], "cube3") == 0)
     return Cube3(argc >= 3 ? std::atoi(argv[2]) : 5);
-  std::fprintf(stderr, "usage: cubilon-solve cube3 [MAX_STONES] > engine/data/cube3_misere.inc\n");
+  if (argc >= 2 && std::strcmp(argv[1], "cube4") == 0) return Cube4(argc, argv);
+  std::fprintf(stderr,
+               "usage: cubilon-solve cube3 [MAX_STONES] > engine/data/cube3_misere.inc\n"
+               "       cubilon-solve cube4 [THREADS SECONDS WIDTH PROVEN_FILE] "
+               "> engine/data/cube4_white.inc\n");
   return 2;
 }

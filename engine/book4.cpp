@@ -1,0 +1,259 @@
+// White's strategy on the 4 x 4 x 4 lattice: threat sequences on place masks and the stored table.
+#include "engine/book4.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace cubilon {
+namespace engine {
+namespace cube4 {
+
+namespace {
+
+struct Entry {
+  std::uint64_t key;
+  int move;  // in the frame of the canonical image
+};
+
+// White's moves after the corner opening, sorted by canonical key, then an end mark.
+const Entry kTable[] = {
+#include "engine/data/cube4_white.inc"
+    {~std::uint64_t{0}, -1},
+};
+constexpr int kTableSize = static_cast<int>(sizeof kTable / sizeof kTable[0]) - 1;
+
+// Black's replies whose classes are proven, then an end mark.
+const int kProven[] = {
+#include "engine/data/cube4_proven.inc"
+    -1,
+};
+
+struct ZobristTable {
+  std::uint64_t key[2][64];
+  ZobristTable() {
+    std::uint64_t x = 0x243F6A8885A308D3ull;
+    for (auto& colour : key)
+      for (auto& k : colour) {
+        x += 0x9E3779B97F4A7C15ull;
+        std::uint64_t z = x;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        k = z ^ (z >> 31);
+      }
+  }
+};
+const ZobristTable kZobrist;
+
+struct LineTable {
+  std::uint64_t line[76];
+  std::uint64_t through[64][7];  // the lines through each place
+  int throughCount[64] = {};
+  LineTable() {
+    const Geometry* g = Geometry::Get(4, 4);
+    for (int l = 0; l < g->lineCount; ++l) {
+      line[l] = 0;
+      for (int q = 0; q < 4; ++q) line[l] |= std::uint64_t{1} << g->linePlaces[l * 4 + q];
+      for (int q = 0; q < 4; ++q) {
+        const int p = g->linePlaces[l * 4 + q];
+        through[p][throughCount[p]++] = line[l];
+      }
+    }
+  }
+};
+
+// Completing(me, other) restricted to the lines through p: where me has just played p, the
+// places it completes that it did not before.
+std::uint64_t CompletingThrough(const LineTable& t, int p, std::uint64_t me, std::uint64_t other) {
+  std::uint64_t out = 0;
+  for (int l = 0; l < t.throughCount[p]; ++l) {
+    const std::uint64_t line = t.through[p][l], empty = line & ~me;
+    if (!(line & other) && empty && !(empty & (empty - 1))) out |= empty;
+  }
+  return out;
+}
+const LineTable& Table() {
+  static const LineTable t;
+  return t;
+}
+
+int Pop(std::uint64_t x) { return __builtin_popcountll(x); }
+int Low(std::uint64_t x) { return __builtin_ctzll(x); }
+
+struct Search {
+  const LineTable& lines;
+  int budget;
+  std::uint8_t* seq;
+  int* seqLen;
+
+  // Attacker to move; threatsLeft attacker moves may still be made.
+  bool Win(std::uint64_t a, std::uint64_t d, int threatsLeft, int ply) {
+    const std::uint64_t mine = Completing(a, d);
+    if (mine) return Record(ply, Low(mine)), true;
+    const std::uint64_t theirs = Completing(d, a);
+    if (Pop(theirs) >= 2 || threatsLeft <= 0) return false;
+    std::uint64_t candidates = Threatening(a, d);
+    if (theirs) candidates &= theirs;
+    // Moves that leave two lines one short at once first: they end the sequence here.
+    for (int pass = 0; pass < 2; ++pass)
+      for (std::uint64_t c = candidates; c; c &= c - 1) {
+        if (--budget < 0) return false;
+        const int p = Low(c);
+        const std::uint64_t a2 = a | (std::uint64_t{1} << p);
+        // The attacker had no line one short before, so any it has now runs through p.
+        const std::uint64_t made = CompletingThrough(lines, p, a2, d);
+        const int count = Pop(made);
+        if (count == 0) continue;
+        // The defender, to move, wins first with a line of its own one short.
+        if (theirs & ~(std::uint64_t{1} << p)) continue;
+        if (count >= 2) {
+          if (pass == 0) return Record(ply, p), true;
+          continue;
+        }
+        if (pass == 0) continue;
+        const std::uint64_t d2 = d | made;
+        if (Win(a2, d2, threatsLeft - 1, ply + 1)) return Record(ply, p), true;
+        if (budget < 0) return false;
+      }
+    return false;
+  }
+  void Record(int ply, int p) {
+    if (!seq || ply >= 32) return;
+    seq[ply] = static_cast<std::uint8_t>(p);
+    if (*seqLen < ply + 1) *seqLen = ply + 1;
+  }
+};
+
+}  // namespace
+
+const std::uint64_t* Lines() { return Table().line; }
+
+std::uint64_t Completing(std::uint64_t me, std::uint64_t other) {
+  const std::uint64_t* lines = Table().line;
+  std::uint64_t out = 0;
+  for (int l = 0; l < 76; ++l) {
+    const std::uint64_t line = lines[l];
+    const std::uint64_t empty = line & ~me;  // exactly one place: no popcount instruction needed
+    if (!(line & other) && empty && !(empty & (empty - 1))) out |= empty;
+  }
+  return out;
+}
+
+std::uint64_t Threatening(std::uint64_t me, std::uint64_t other) {
+  const std::uint64_t* lines = Table().line;
+  std::uint64_t out = 0;
+  for (int l = 0; l < 76; ++l) {
+    const std::uint64_t line = lines[l];
+    const std::uint64_t empty = line & ~me, rest = empty & (empty - 1);  // exactly two places
+    if (!(line & other) && rest && !(rest & (rest - 1))) out |= empty;
+  }
+  return out;
+}
+
+int ThreatWin(std::uint64_t attacker, std::uint64_t defender, int maxThreats, int budget,
+              std::uint8_t* seq, int* seqLen) {
+  int len = 0;
+  Search s{Table(), budget, seq, seqLen ? seqLen : &len};
+  if (seqLen) *seqLen = 0;
+  std::uint8_t local[32];
+  if (!seq) s.seq = local;
+  if (!s.Win(attacker, defender, maxThreats, 0)) return -1;
+  return s.seq[0];
+}
+
+bool ThreatReplay(std::uint64_t a, std::uint64_t d, const std::uint8_t* seq, int len) {
+  for (int m = 0; m < len; ++m) {
+    if (Completing(a, d)) return true;
+    const std::uint64_t theirs = Completing(d, a);
+    const std::uint64_t bit = std::uint64_t{1} << seq[m];
+    if ((a | d) & bit) return false;
+    if (Pop(theirs) >= 2 || (theirs && theirs != bit)) return false;
+    a |= bit;
+    const std::uint64_t made = Completing(a, d);
+    if (!made) return false;
+    if (Pop(made) >= 2) return true;
+    d |= made;
+  }
+  return Completing(a, d) != 0;
+}
+
+void Masks(const Position& pos, std::uint64_t* white, std::uint64_t* black) {
+  *white = *black = 0;
+  for (int p = 0; p < 64; ++p) {
+    if (pos.Owner(p) == kWhite) *white |= std::uint64_t{1} << p;
+    if (pos.Owner(p) == kBlack) *black |= std::uint64_t{1} << p;
+  }
+}
+
+int TableSize() { return kTableSize; }
+
+const int* ProvenReplies(int* count) {
+  *count = static_cast<int>(sizeof kProven / sizeof kProven[0]) - 1;
+  return kProven;
+}
+
+std::uint64_t Zobrist(int c, int p) { return kZobrist.key[c][p]; }
+
+std::uint64_t CanonicalKey(std::uint64_t white, std::uint64_t black, int* map) {
+  const auto& maps = Geometry::Get(4, 4)->symmetries;
+  std::uint64_t best = ~std::uint64_t{0};
+  int bestMap = 0;
+  for (std::size_t s = 0; s < maps.size(); ++s) {
+    const std::uint8_t* m = maps[s].data();
+    std::uint64_t key = 0;
+    for (std::uint64_t x = white; x; x &= x - 1) key ^= kZobrist.key[kWhite][m[Low(x)]];
+    for (std::uint64_t x = black; x; x &= x - 1) key ^= kZobrist.key[kBlack][m[Low(x)]];
+    if (key < best) best = key, bestMap = static_cast<int>(s);
+  }
+  if (map) *map = bestMap;
+  return best;
+}
+
+int TableMove(const Position& pos) {
+  int map = 0;
+  std::uint64_t w, b;
+  Masks(pos, &w, &b);
+  const std::uint64_t key = CanonicalKey(w, b, &map);
+  const Entry* end = kTable + kTableSize;
+  const Entry* at =
+      std::lower_bound(kTable, end, key, [](const Entry& e, std::uint64_t k) { return e.key < k; });
+  if (at == end || at->key != key) return -1;
+  // The stored move lives in the canonical frame; bring it back through the map's inverse.
+  const std::vector<std::uint8_t>& forward = pos.Geo().symmetries[map];
+  for (int q = 0; q < 64; ++q)
+    if (forward[q] == at->move) return pos.Owner(q) < 0 ? q : -1;
+  return -1;
+}
+
+int ForcedMove(const Position& pos, const char** how) {
+  const char* unused;
+  if (!how) how = &unused;
+  if (pos.N() != 4 || pos.L() != 4 || pos.GetRule() != Rule::kNormal || pos.ToMove() != kWhite ||
+      pos.Decided() || pos.Full())
+    return -1;
+  std::uint64_t w, b;
+  Masks(pos, &w, &b);
+  if (const std::uint64_t win = Completing(w, b)) return *how = "win", Low(win);
+  const std::uint64_t theirs = Completing(b, w);
+  if (Pop(theirs) >= 2) return -1;
+  const int threat = ThreatWin(w, b, kMaxThreats, kBudget);
+  if (threat >= 0) return *how = "threats", threat;
+  if (theirs) return *how = "block", Low(theirs);
+  return -1;
+}
+
+int WhiteMove(const Position& pos, const char** how) {
+  const char* unused;
+  if (!how) how = &unused;
+  const int forced = ForcedMove(pos, how);
+  if (forced >= 0) return forced;
+  if (pos.N() != 4 || pos.L() != 4 || pos.GetRule() != Rule::kNormal || pos.ToMove() != kWhite ||
+      pos.Decided())
+    return -1;
+  const int stored = TableMove(pos);
+  if (stored >= 0) return *how = "table", stored;
+  return -1;
+}
+
+}  // namespace cube4
+}  // namespace engine
+}  // namespace cubilon

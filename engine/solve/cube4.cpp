@@ -1,0 +1,443 @@
+// The 4 x 4 x 4 solver: proves White's win, L 4, normal rule, after the corner opening 0,0,0,
+// for each class of Black's first reply, by depth-first proof-number search:
+//  - White's moves are restricted: the place that blocks Black's single threat when there is
+//    one, else the `width` best places, threats first (a width limit);
+//  - a position where White wins by consecutive threats is settled at once (threat sequences);
+//  - at Black's turn, White's threat sequence as if Black passed is replayed after each Black
+//    move; where it still wins, the move is cut without search (a zone cut, sound because the
+//    replay checks the sequence against the real stones);
+//  - a transposition table on keys up to the 192 line-preserving maps.
+// A proven class is then walked the way the engine plays it (win, threat sequence, block, table)
+// through every Black reply to the end of every game; the positions where White needs the
+// proof's move become the table.
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/book4.h"
+#include "engine/engine.h"
+
+using namespace cubilon::engine;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr std::uint32_t kInf = 1u << 30;
+
+int Pop(std::uint64_t x) { return __builtin_popcountll(x); }
+int Low(std::uint64_t x) { return __builtin_ctzll(x); }
+std::uint64_t Bit(int p) { return std::uint64_t{1} << p; }
+
+struct Entry {
+  std::uint64_t key = 0;
+  std::uint32_t pn = 0, dn = 0;  // both 0: empty
+  std::uint64_t work = 0;
+};
+
+class Prover {
+ public:
+  Prover(int log2Entries, int width, Clock::time_point deadline)
+      : m_table(std::size_t{1} << log2Entries),
+        m_mask((std::size_t{1} << log2Entries) - 4),
+        m_width(width),
+        m_deadline(deadline) {
+    const auto& maps = Geometry::Get(4, 4)->symmetries;
+    m_mapCount = static_cast<int>(maps.size());
+    for (int m = 0; m < m_mapCount; ++m)
+      for (int p = 0; p < 64; ++p)
+        for (int c = 0; c < 2; ++c) m_zob[c][p][m] = cube4::Zobrist(c, maps[m][p]);
+  }
+
+  // White's stones, Black's stones, White to move. True when proven.
+  bool Prove(std::uint64_t w, std::uint64_t b) {
+    m_w = w;
+    m_b = b;
+    for (int m = 0; m < m_mapCount; ++m) m_keys[m] = 0;
+    for (std::uint64_t x = w; x; x &= x - 1) Toggle(kWhite, Low(x));
+    for (std::uint64_t x = b; x; x &= x - 1) Toggle(kBlack, Low(x));
+    m_stopped = false;
+    std::uint32_t pn, dn;
+    Mid(kInf - 1, kInf - 1, &pn, &dn);
+    return pn == 0;
+  }
+  // A White move whose position is proven, -1 when the table holds none.
+  int ProvenMove(std::uint64_t w, std::uint64_t b) {
+    for (std::uint64_t f = ~(w | b); f; f &= f - 1) {
+      const Entry* e = Find(cube4::CanonicalKey(w | Bit(Low(f)), b));
+      if (e && e->pn == 0) return Low(f);
+    }
+    return -1;
+  }
+  std::uint64_t Nodes() const { return m_nodes; }
+  bool Stopped() const { return m_stopped; }
+  void SetDeadline(Clock::time_point d) { m_deadline = d; }
+
+ private:
+  // The key of each image of the position, kept as stones come and go.
+  void Toggle(int c, int p) {
+    const std::uint64_t* z = m_zob[c][p];
+    for (int m = 0; m < m_mapCount; ++m) m_keys[m] ^= z[m];
+  }
+  std::uint64_t Key() const {
+    std::uint64_t best = ~std::uint64_t{0};
+    for (int m = 0; m < m_mapCount; ++m) best = std::min(best, m_keys[m]);
+    return best;
+  }
+  std::uint64_t ChildKey(int c, int p) const {
+    const std::uint64_t* z = m_zob[c][p];
+    std::uint64_t best = ~std::uint64_t{0};
+    for (int m = 0; m < m_mapCount; ++m) best = std::min(best, m_keys[m] ^ z[m]);
+    return best;
+  }
+  void Play(bool white, int p) {
+    if (white)
+      m_w |= Bit(p);
+    else
+      m_b |= Bit(p);
+    Toggle(white ? kWhite : kBlack, p);
+  }
+  void Unplay(bool white, int p) {
+    if (white)
+      m_w &= ~Bit(p);
+    else
+      m_b &= ~Bit(p);
+    Toggle(white ? kWhite : kBlack, p);
+  }
+
+  Entry* Find(std::uint64_t key) {
+    Entry* bucket = &m_table[key & m_mask];
+    for (int i = 0; i < 4; ++i)
+      if (bucket[i].key == key && (bucket[i].pn | bucket[i].dn)) return &bucket[i];
+    return nullptr;
+  }
+  void Store(std::uint64_t key, std::uint32_t pn, std::uint32_t dn, std::uint64_t work) {
+    Entry* bucket = &m_table[key & m_mask];
+    Entry* slot = &bucket[0];
+    for (int i = 0; i < 4; ++i) {
+      if (bucket[i].key == key) {
+        slot = &bucket[i];
+        break;
+      }
+      // Keep settled entries and those that cost most; replace the cheapest open one.
+      auto cost = [](const Entry& e) {
+        return (e.pn | e.dn) == 0 ? 0 : (e.pn == 0 || e.dn == 0) ? e.work + (1ull << 40) : e.work;
+      };
+      if (cost(bucket[i]) < cost(*slot)) slot = &bucket[i];
+    }
+    slot->key = key;
+    slot->pn = pn;
+    slot->dn = dn;
+    slot->work = work;
+  }
+
+  // The value of a position not yet searched: settled when the game or a threat sequence
+  // decides it, else 1 / 1. whiteToMove tells whose turn it is.
+  void Leaf(bool whiteToMove, std::uint32_t* pn, std::uint32_t* dn) {
+    *pn = *dn = 1;
+    const std::uint64_t w = m_w, b = m_b;
+    if (whiteToMove) {
+      if (cube4::Completing(w, b)) return void(*pn = 0), void(*dn = kInf);
+      if (Pop(cube4::Completing(b, w)) >= 2 || !~(w | b))
+        return void(*pn = kInf), void(*dn = 0);
+      if (cube4::ThreatWin(w, b, cube4::kMaxThreats, cube4::kBudget) >= 0)
+        return void(*pn = 0), void(*dn = kInf);
+    } else {
+      if (cube4::Completing(b, w) || !~(w | b)) return void(*pn = kInf), void(*dn = 0);
+      if (Pop(cube4::Completing(w, b)) >= 2) return void(*pn = 0), void(*dn = kInf);
+    }
+  }
+
+  // The moves searched from here: White's restricted, Black's after the zone cut.
+  int Moves(bool whiteToMove, int* out) {
+    const std::uint64_t w = m_w, b = m_b, free = ~(w | b);
+    int n = 0;
+    if (whiteToMove) {
+      const std::uint64_t theirs = cube4::Completing(b, w);
+      if (theirs) return out[0] = Low(theirs), 1;
+      const std::uint64_t mine3 = cube4::Threatening(w, b), theirs3 = cube4::Threatening(b, w);
+      const std::uint64_t* lines = cube4::Lines();
+      int value[64], list[64];
+      for (std::uint64_t f = free; f; f &= f - 1) {
+        const int p = Low(f);
+        int v = 0;
+        if (mine3 & Bit(p)) v += 1000;
+        if (theirs3 & Bit(p)) v += 400;
+        for (int l = 0; l < 76; ++l) {
+          if (!(lines[l] & Bit(p))) continue;
+          if (!(lines[l] & b)) v += 1 + 4 * Pop(lines[l] & w);
+          if (!(lines[l] & w)) v += 1 + 3 * Pop(lines[l] & b);
+        }
+        int a = n++;
+        for (; a > 0 && value[a - 1] < v; --a) list[a] = list[a - 1], value[a] = value[a - 1];
+        list[a] = p;
+        value[a] = v;
+      }
+      n = std::min(n, m_width);
+      std::copy(list, list + n, out);
+      return n;
+    }
+    const std::uint64_t mine = cube4::Completing(w, b);
+    if (mine) return out[0] = Low(mine), 1;
+    std::uint8_t seq[32];
+    int len = 0;
+    const bool zone = cube4::ThreatWin(w, b, cube4::kMaxThreats, cube4::kBudget, seq, &len) >= 0;
+    for (std::uint64_t f = free; f; f &= f - 1) {
+      const int p = Low(f);
+      if (zone && cube4::ThreatReplay(w, b | Bit(p), seq, len)) continue;
+      out[n++] = p;
+    }
+    return n;
+  }
+
+  void Mid(std::uint32_t thpn, std::uint32_t thdn, std::uint32_t* pnOut, std::uint32_t* dnOut) {
+    ++m_nodes;
+    const bool white = Pop(m_w) == Pop(m_b);
+    const std::uint64_t key = Key();
+    const std::uint64_t work0 = m_nodes;
+    int moves[64];
+    const int n = Moves(white, moves);
+    if (n == 0) {
+      // White without moves is a full board; Black's every move is cut.
+      *pnOut = white ? kInf : 0;
+      *dnOut = white ? 0 : kInf;
+      Store(key, *pnOut, *dnOut, 1);
+      return;
+    }
+    std::uint64_t childKey[64];
+    for (int c = 0; c < n; ++c) {
+      childKey[c] = ChildKey(white ? kWhite : kBlack, moves[c]);
+      if (!Find(childKey[c])) {
+        if (white)
+          m_w |= Bit(moves[c]);
+        else
+          m_b |= Bit(moves[c]);
+        std::uint32_t pn, dn;
+        Leaf(!white, &pn, &dn);
+        Store(childKey[c], pn, dn, 1);
+        if (white)
+          m_w &= ~Bit(moves[c]);
+        else
+          m_b &= ~Bit(moves[c]);
+      }
+    }
+    std::uint32_t pn = 1, dn = 1;
+    for (;;) {
+      // Combine the children: at White's turn the easiest proof and the sum of disproofs, at
+      // Black's the sum of proofs and the easiest disproof.
+      std::uint64_t sum = 0;
+      std::uint32_t best = kInf, second = kInf;
+      int bestChild = -1;
+      std::uint32_t bestOther = 0;
+      for (int c = 0; c < n; ++c) {
+        const Entry* e = Find(childKey[c]);
+        std::uint32_t cpn = 1, cdn = 1;
+        if (e) cpn = e->pn, cdn = e->dn;
+        const std::uint32_t minor = white ? cpn : cdn, major = white ? cdn : cpn;
+        sum += major;
+        if (minor < best) {
+          second = best;
+          best = minor;
+          bestChild = c;
+          bestOther = major;
+        } else if (minor < second) {
+          second = minor;
+        }
+      }
+      const std::uint32_t total = static_cast<std::uint32_t>(std::min<std::uint64_t>(sum, kInf));
+      pn = white ? best : total;
+      dn = white ? total : best;
+      if (pn >= thpn || dn >= thdn || pn == 0 || dn == 0) break;
+      if (--m_untilClock <= 0) {
+        m_untilClock = 1024;
+        if (Clock::now() > m_deadline) m_stopped = true;
+      }
+      if (m_stopped) break;
+      // The next best child's value plus a quarter: fewer returns to this node.
+      const std::uint32_t thMinor = static_cast<std::uint32_t>(
+          std::min<std::uint64_t>(white ? thpn : thdn, second + second / 4 + 1));
+      const std::uint64_t thMajor64 =
+          static_cast<std::uint64_t>(white ? thdn : thpn) - total + bestOther;
+      const std::uint32_t thMajor = static_cast<std::uint32_t>(std::min<std::uint64_t>(thMajor64, kInf));
+      const int p = moves[bestChild];
+      Play(white, p);
+      std::uint32_t cpn, cdn;
+      Mid(white ? thMinor : thMajor, white ? thMajor : thMinor, &cpn, &cdn);
+      Unplay(white, p);
+    }
+    Store(key, pn, dn, m_nodes - work0 + 1);
+    *pnOut = pn;
+    *dnOut = dn;
+  }
+
+  std::vector<Entry> m_table;
+  std::size_t m_mask;
+  int m_width;
+  Clock::time_point m_deadline;
+  std::uint64_t m_w = 0, m_b = 0;
+  int m_mapCount = 0;
+  std::uint64_t m_zob[2][64][192];
+  std::uint64_t m_keys[192];
+  std::uint64_t m_nodes = 0;
+  bool m_stopped = false;
+  int m_untilClock = 1024;  // descents left before the deadline is read again
+};
+
+// Walks White's strategy as the engine plays it through every Black reply to the end of every
+// game; where the strategy needs a stored move, takes the proof's (proving again where the
+// table lost it) and records it. False when some game is not won.
+struct Walk {
+  Prover& prover;
+  std::map<std::uint64_t, int>& table;
+  std::unordered_set<std::uint64_t> seen;
+  std::uint64_t positions = 0, threatSettled = 0;
+  std::string failure;
+
+  bool Go(Position& pos) {
+    if (pos.Decided() || pos.Full()) {
+      if (pos.Result() == Outcome::kWhiteWins) return true;
+      failure = "a game not won";
+      return false;
+    }
+    if (!seen.insert(pos.Key()).second) return true;
+    ++positions;
+    if (pos.ToMove() == kBlack) {
+      // With a White line one short and none of Black's, every Black move but the block lets
+      // White complete it next (White's first rule): only the blocks need walking.
+      const Bits whiteWins = pos.Completing(kWhite);
+      const bool onlyBlocks = whiteWins.Any() && !pos.Completing(kBlack).Any();
+      for (int q = 0; q < 64; ++q) {
+        if (pos.Owner(q) >= 0 || (onlyBlocks && !whiteWins.Test(q))) continue;
+        pos.PlayIndex(q);
+        const bool ok = Go(pos);
+        pos.Undo();
+        if (!ok) return false;
+      }
+      return true;
+    }
+    const char* how = "";
+    int move = cube4::ForcedMove(pos, &how);
+    if (move >= 0 && std::string(how) == "threats") ++threatSettled;
+    if (move < 0) {
+      std::uint64_t w, b;
+      cube4::Masks(pos, &w, &b);
+      int map = 0;
+      const std::uint64_t key = cube4::CanonicalKey(w, b, &map);
+      const auto found = table.find(key);
+      if (found != table.end()) {
+        for (int q = 0; q < 64; ++q)
+          if (Geometry::Get(4, 4)->symmetries[map][q] == found->second) move = q;
+      } else {
+        move = prover.ProvenMove(w, b);
+        if (move < 0) {
+          prover.SetDeadline(Clock::now() + std::chrono::seconds(60));
+          if (prover.Prove(w, b)) move = prover.ProvenMove(w, b);
+        }
+        if (move < 0) {
+          failure = "no proven move";
+          return false;
+        }
+        table[key] = Geometry::Get(4, 4)->symmetries[map][move];
+      }
+    }
+    pos.PlayIndex(move);
+    const bool ok = Go(pos);
+    pos.Undo();
+    return ok;
+  }
+};
+
+}  // namespace
+
+// cubilon-solve cube4 THREADS SECONDS WIDTH PROVEN_FILE > TABLE
+int Cube4(int argc, char** argv) {
+  const int threads = argc >= 3 ? std::atoi(argv[2]) : 8;
+  const int seconds = argc >= 4 ? std::atoi(argv[3]) : 600;
+  const int width = argc >= 5 ? std::atoi(argv[4]) : 6;
+  const char* provenFile = argc >= 6 ? argv[5] : nullptr;
+  const auto started = Clock::now();
+  auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - started).count(); };
+
+  // Black's replies to 0,0,0, one per class.
+  std::vector<int> replies;
+  std::set<std::uint64_t> classes;
+  for (int q = 1; q < 64; ++q)
+    if (classes.insert(cube4::CanonicalKey(Bit(0), Bit(q))).second) replies.push_back(q);
+  std::fprintf(stderr, "cube4: %zu reply classes, %d threads, %d s each at most, width %d\n",
+               replies.size(), threads, seconds, width);
+
+  std::mutex lock;
+  std::map<std::uint64_t, int> table;
+  std::vector<int> proven;
+  std::atomic<std::size_t> next{0};
+  auto worker = [&] {
+    for (;;) {
+      const std::size_t c = next++;
+      if (c >= replies.size()) return;
+      const int q = replies[c];
+      const Place at = Geometry::Get(4, 4)->At(q);
+      const auto t0 = Clock::now();
+      Prover prover(23, width, t0 + std::chrono::seconds(seconds));
+      const bool ok = prover.Prove(Bit(0), Bit(q));
+      const double s = std::chrono::duration<double>(Clock::now() - t0).count();
+      // The walks run one at a time on the one table: a walk that meets a position another
+      // class stored plays the stored move, so the table the engine gets is the one walked.
+      std::unique_lock<std::mutex> hold(lock);
+      const std::size_t before = table.size();
+      std::map<std::uint64_t, int> kept;
+      if (ok) kept = table;
+      bool walked = false;
+      Walk walk{prover, table, {}, 0, 0, ""};
+      if (ok) {
+        Position pos;
+        std::string reason;
+        Position::FromMoves(4, 4, Rule::kNormal, {Place{0, 0, 0}, at}, &pos, &reason);
+        walked = walk.Go(pos);
+        if (!walked) table.swap(kept);  // a failed walk leaves no entries
+      }
+      const std::size_t added = table.size() - before;
+      std::fprintf(stderr,
+                   "  reply %d,%d,%d: %s in %.1f s, %llu nodes; walk %s: %llu positions, %llu "
+                   "by threat sequences, %zu stored (%.1f s since start)\n",
+                   at.i, at.j, at.k, ok ? "proven" : "not proven", s,
+                   static_cast<unsigned long long>(prover.Nodes()),
+                   ok ? (walked ? "won" : walk.failure.c_str()) : "skipped",
+                   static_cast<unsigned long long>(walk.positions),
+                   static_cast<unsigned long long>(walk.threatSettled), added, elapsed());
+      if (ok && walked) proven.push_back(q);
+    }
+  };
+  std::vector<std::thread> pool;
+  for (int t = 0; t < threads; ++t) pool.emplace_back(worker);
+  for (auto& t : pool) t.join();
+
+  std::sort(proven.begin(), proven.end());
+  std::printf(
+      "// White's moves on the 4 x 4 x 4 lattice, L 4, after the opening 0,0,0, where its winning\n"
+      "// strategy needs a stored move (wins, blocks and threat sequences are found in play):\n"
+      "// canonical key, move in the canonical frame. Written by\n"
+      "//   build/engine/cubilon-solve cube4 %d %d %d engine/data/cube4_proven.inc"
+      " > engine/data/cube4_white.inc 2> engine/data/cube4_white.log\n",
+      threads, seconds, width);
+  for (const auto& entry : table)
+    std::printf("{0x%016llxull, %d},\n", static_cast<unsigned long long>(entry.first),
+                entry.second);
+  if (provenFile) {
+    if (FILE* f = std::fopen(provenFile, "w")) {
+      std::fprintf(f, "// Black's first replies (place indices) whose classes the table covers.\n");
+      for (int q : proven) std::fprintf(f, "%d,\n", q);
+      std::fclose(f);
+    }
+  }
+  std::fprintf(stderr, "%zu of %zu classes proven, %zu positions stored, %.1f s on %d threads\n",
+               proven.size(), replies.size(), table.size(), elapsed(), threads);
+  return 0;
+}

@@ -1,0 +1,133 @@
+// White's strategy on the 4 x 4 x 4 lattice, L 4: walked through every Black reply, every game
+// must end in White's line, with each White move coming from an immediate win, a forced block,
+// a threat sequence or the stored table (a position with none of these counts as missing).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
+#include <set>
+#include <string>
+#include <unordered_set>
+
+#include "engine/book4.h"
+#include "engine/engine.h"
+
+using namespace cubilon::engine;
+
+namespace {
+
+struct Walker {
+  bool useTable = true;
+  std::unordered_set<std::uint64_t> seen;
+  long positions = 0;
+  std::string failure;
+
+  bool Walk(Position& p) {
+    if (p.Decided() || p.Full()) {
+      if (p.Result() == Outcome::kWhiteWins) return true;
+      failure = (p.Full() && !p.Decided()) ? "drawn: " : "lost: ";
+      return Fail(p);
+    }
+    if (!seen.insert(p.Key()).second) return true;
+    ++positions;
+    if (p.ToMove() == kBlack) {
+      // With a White line one short and none of Black's, every Black move but the block lets
+      // White complete it next (White's first rule): only the blocks need walking.
+      const Bits whiteWins = p.Completing(kWhite);
+      const bool onlyBlocks = whiteWins.Any() && !p.Completing(kBlack).Any();
+      for (int q = 0; q < 64; ++q) {
+        if (p.Owner(q) >= 0 || (onlyBlocks && !whiteWins.Test(q))) continue;
+        p.PlayIndex(q);
+        const bool ok = Walk(p);
+        p.Undo();
+        if (!ok) return false;
+      }
+      return true;
+    }
+    const int move = useTable ? cube4::WhiteMove(p) : cube4::ForcedMove(p);
+    if (move < 0 || p.Owner(move) >= 0) {
+      failure = "missing: ";
+      return Fail(p);
+    }
+    p.PlayIndex(move);
+    const bool ok = Walk(p);
+    p.Undo();
+    return ok;
+  }
+  bool Fail(const Position& p) {
+    for (int ply = 0; ply < p.MoveCount(); ++ply) {
+      const Place m = p.MoveAt(ply);
+      failure += std::to_string(m.i) + "," + std::to_string(m.j) + "," + std::to_string(m.k) + " ";
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+// Every proven class of Black's first reply to 0,0,0; the classes not proven are named and
+// skipped.
+TEST(Cube4, WhiteWinsEveryGameOfTheProvenClasses) {
+  int count = 0;
+  const int* proven = cube4::ProvenReplies(&count);
+  const std::set<int> provenSet(proven, proven + count);
+  const Geometry* g = Geometry::Get(4, 4);
+  std::set<std::uint64_t> classes;
+  int walked = 0;
+#ifdef __SANITIZE_ADDRESS__
+  // The sanitizers slow the walk some twentyfold: there one class is walked, the plain build
+  // walks them all.
+  const int walkAtMost = 1;
+#else
+  const int walkAtMost = 12;
+#endif
+  for (int q = 1; q < 64; ++q) {
+    if (!classes.insert(cube4::CanonicalKey(1, std::uint64_t{1} << q)).second) continue;
+    const Place at = g->At(q);
+    if (!provenSet.count(q)) {
+      std::printf("skipped: Black's reply %d,%d,%d is not proven\n", at.i, at.j, at.k);
+      continue;
+    }
+    if (walked == walkAtMost) {
+      std::printf("skipped under the sanitizers: Black's reply %d,%d,%d\n", at.i, at.j, at.k);
+      continue;
+    }
+    Position p;
+    std::string reason;
+    ASSERT_TRUE(Position::FromMoves(4, 4, Rule::kNormal, {Place{0, 0, 0}, at}, &p, &reason));
+    Walker w;
+    EXPECT_TRUE(w.Walk(p)) << "reply " << at.i << "," << at.j << "," << at.k << ": "
+                           << w.failure;
+    std::printf("reply %d,%d,%d: %ld positions walked\n", at.i, at.j, at.k, w.positions);
+    ++walked;
+  }
+  EXPECT_EQ(classes.size(), 12u);
+  if (walked == 0) GTEST_SKIP() << "no class of Black's reply is proven yet";
+}
+
+// Where the threat-sequence search reports a win, it is one: every Black defence loses to the
+// forced moves alone. Positions from random play, kept when White has such a win.
+TEST(Cube4, ThreatSequencesWinAgainstEveryDefence) {
+  std::mt19937 rng(7);
+  int checked = 0;
+  for (int trial = 0; trial < 4000 && checked < 40; ++trial) {
+    Position p;
+    std::string reason;
+    ASSERT_TRUE(Position::FromMoves(4, 4, Rule::kNormal, {}, &p, &reason));
+    const int stones = 8 + 2 * static_cast<int>(rng() % 8);
+    for (int m = 0; m < stones && !p.Decided(); ++m) {
+      std::vector<Place> moves = p.LegalMoves();
+      p.Play(moves[rng() % moves.size()]);
+    }
+    if (p.Decided() || p.ToMove() != kWhite) continue;
+    std::uint64_t w, b;
+    cube4::Masks(p, &w, &b);
+    if (cube4::Completing(w, b) || cube4::Completing(b, w)) continue;
+    if (cube4::ThreatWin(w, b, cube4::kMaxThreats, cube4::kBudget) < 0) continue;
+    Walker walker;
+    walker.useTable = false;
+    EXPECT_TRUE(walker.Walk(p)) << walker.failure;
+    ++checked;
+  }
+  EXPECT_GE(checked, 10);
+}
