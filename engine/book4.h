@@ -29,8 +29,7 @@ int ThreatWin(std::uint64_t attacker, std::uint64_t defender, int maxThreats, in
               std::uint8_t* seq = nullptr, int* seqLen = nullptr);
 // True when the attacker's moves seq[0..len) still win as a threat sequence from these stones
 // (the defender's replies are the forced ones): a check, no search.
-bool ThreatReplay(std::uint64_t attacker, std::uint64_t defender, const std::uint8_t* seq,
-                  int len);
+bool ThreatReplay(std::uint64_t attacker, std::uint64_t defender, const std::uint8_t* seq, int len);
 
 // The limit White's strategy uses for its threat sequences (a longer one than 32 cannot
 // exist, so only the budget limits them; with it the search that found a sequence finds its

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <string>
 
 #include "engine/book.h"
+#include "engine/book4.h"
 #include "engine/engine.h"
 
 namespace cubilon {
@@ -469,8 +471,37 @@ Engine::~Engine() = default;
 void Engine::Cancel() { m_impl->cancel.store(true, std::memory_order_relaxed); }
 bool Engine::Running() const { return m_impl->running.load(); }
 
+namespace {
+
+// Full strength as White on 4 x 4 x 4, L 4, normal rule plays the offline solver's strategy:
+// the corner opening, then a win, a block, a threat sequence or the stored move. Positions off
+// that strategy (another opening, a reply class not yet proven) fall back to the search.
+bool ProvenCube4Move(const Position& position, const SearchOptions& options, SearchResult* out) {
+  if (options.level < 4 || options.reference || position.N() != 4 || position.L() != 4 ||
+      position.GetRule() != Rule::kNormal || position.ToMove() != kWhite || position.Decided() ||
+      position.Full())
+    return false;
+  const char* how = "opening";
+  const int place = position.MoveCount() == 0 ? 0 : cube4::WhiteMove(position, &how);
+  if (place < 0 || position.Owner(place) != -1) return false;
+  // A block alone proves nothing off the stored strategy, and the search finds it as well.
+  const std::string source = how;
+  if (source == "block") return false;
+  out->hasMove = true;
+  out->move = position.Geo().At(place);
+  out->how = how;
+  // A win now, a threat sequence and the stored strategy are proven wins; the opening is not.
+  out->proven = source != "opening";
+  out->score = source == "win" ? kWinScore - 1 : (out->proven ? kWinScore - 100 : 0);
+  return true;
+}
+
+}  // namespace
+
 SearchResult Engine::Choose(const Position& position, const SearchOptions& options) {
   m_impl->cancel.store(false, std::memory_order_relaxed);
+  SearchResult proven;
+  if (ProvenCube4Move(position, options, &proven)) return proven;
   m_impl->running.store(true);
   const SearchResult r = m_impl->Choose(position, options);
   m_impl->running.store(false);

@@ -146,8 +146,7 @@ class Prover {
     const std::uint64_t w = m_w, b = m_b;
     if (whiteToMove) {
       if (cube4::Completing(w, b)) return void(*pn = 0), void(*dn = kInf);
-      if (Pop(cube4::Completing(b, w)) >= 2 || !~(w | b))
-        return void(*pn = kInf), void(*dn = 0);
+      if (Pop(cube4::Completing(b, w)) >= 2 || !~(w | b)) return void(*pn = kInf), void(*dn = 0);
       if (cube4::ThreatWin(w, b, cube4::kMaxThreats, cube4::kBudget) >= 0)
         return void(*pn = 0), void(*dn = kInf);
     } else {
@@ -266,7 +265,8 @@ class Prover {
           std::min<std::uint64_t>(white ? thpn : thdn, second + second / 4 + 1));
       const std::uint64_t thMajor64 =
           static_cast<std::uint64_t>(white ? thdn : thpn) - total + bestOther;
-      const std::uint32_t thMajor = static_cast<std::uint32_t>(std::min<std::uint64_t>(thMajor64, kInf));
+      const std::uint32_t thMajor =
+          static_cast<std::uint32_t>(std::min<std::uint64_t>(thMajor64, kInf));
       const int p = moves[bestChild];
       Play(white, p);
       std::uint32_t cpn, cdn;

@@ -96,8 +96,7 @@ TEST(Cube4, WhiteWinsEveryGameOfTheProvenClasses) {
     std::string reason;
     ASSERT_TRUE(Position::FromMoves(4, 4, Rule::kNormal, {Place{0, 0, 0}, at}, &p, &reason));
     Walker w;
-    EXPECT_TRUE(w.Walk(p)) << "reply " << at.i << "," << at.j << "," << at.k << ": "
-                           << w.failure;
+    EXPECT_TRUE(w.Walk(p)) << "reply " << at.i << "," << at.j << "," << at.k << ": " << w.failure;
     std::printf("reply %d,%d,%d: %ld positions walked\n", at.i, at.j, at.k, w.positions);
     ++walked;
   }
@@ -130,4 +129,42 @@ TEST(Cube4, ThreatSequencesWinAgainstEveryDefence) {
     ++checked;
   }
   EXPECT_GE(checked, 10);
+}
+
+// The engine at full strength as White plays that strategy: it opens in the corner, and against
+// random defences whose first reply lies in a proven class it wins every game, move by move
+// through Engine::Choose as the window and cubilon-engine call it.
+TEST(Cube4, TheEngineAtFullStrengthWinsTheProvenClasses) {
+  int count = 0;
+  const int* proven = cube4::ProvenReplies(&count);
+  ASSERT_GT(count, 0);
+  Engine engine;
+  SearchOptions options;
+  options.level = 4;
+  std::mt19937 random(5);
+  Position empty;
+  std::string reason;
+  ASSERT_TRUE(Position::FromMoves(4, 4, Rule::kNormal, {}, &empty, &reason));
+  const SearchResult opening = engine.Choose(empty, options);
+  ASSERT_TRUE(opening.hasMove);
+  EXPECT_EQ(opening.move, (Place{0, 0, 0}));
+  for (int c = 0; c < count; ++c) {
+    for (int game = 0; game < 4; ++game) {
+      Position p = empty;
+      ASSERT_TRUE(p.Play(Place{0, 0, 0}));
+      ASSERT_TRUE(p.Play(p.Geo().At(proven[c])));
+      while (p.Result() == Outcome::kOpen) {
+        if (p.ToMove() == kWhite) {
+          const SearchResult r = engine.Choose(p, options);
+          ASSERT_TRUE(r.hasMove);
+          ASSERT_NE(std::string(r.how), "search") << "off the strategy after reply " << proven[c];
+          ASSERT_TRUE(p.Play(r.move));
+        } else {
+          const std::vector<Place> moves = p.LegalMoves();
+          ASSERT_TRUE(p.Play(moves[random() % moves.size()]));
+        }
+      }
+      EXPECT_EQ(p.Result(), Outcome::kWhiteWins) << "reply " << proven[c] << " game " << game;
+    }
+  }
 }
