@@ -11,6 +11,27 @@
 namespace cubilon {
 namespace engine {
 
+// The SplitMix64 step: advances state and returns the next well-mixed number. Zobrist keys
+// and the search's noise both draw from it, each from a seed of its own.
+inline std::uint64_t SplitMix64(std::uint64_t& state) {
+  state += 0x9E3779B97F4A7C15ull;
+  std::uint64_t z = state;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+// One stored answer of a strategy table, sorted by the canonical key of its position.
+struct BookEntry {
+  std::uint64_t key;
+  int move;  // in the frame of the canonical image
+};
+// The table's move for the position whose canonical key is key, reached from pos through the
+// map (an index into Geometry::symmetries), brought back into pos's frame; -1 when the table
+// has no such key or the place is taken.
+int StoredMove(const BookEntry* begin, const BookEntry* end, std::uint64_t key, int map,
+               const Position& pos);
+
 // The proven move for this position from the compiled-in tables, or -1 when none is stored.
 int BookMove(const Position& pos);
 // How many positions the 3 x 3 x 3 "Lose to win" table holds.

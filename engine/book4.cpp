@@ -4,19 +4,16 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/book.h"
+
 namespace cubilon {
 namespace engine {
 namespace cube4 {
 
 namespace {
 
-struct Entry {
-  std::uint64_t key;
-  int move;  // in the frame of the canonical image
-};
-
 // White's moves after the corner opening, sorted by canonical key, then an end mark.
-const Entry kTable[] = {
+const BookEntry kTable[] = {
 #include "engine/data/cube4_white.inc"
     {~std::uint64_t{0}, -1},
 };
@@ -33,13 +30,7 @@ struct ZobristTable {
   ZobristTable() {
     std::uint64_t x = 0x243F6A8885A308D3ull;
     for (auto& colour : key)
-      for (auto& k : colour) {
-        x += 0x9E3779B97F4A7C15ull;
-        std::uint64_t z = x;
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        k = z ^ (z >> 31);
-      }
+      for (auto& k : colour) k = SplitMix64(x);
   }
 };
 const ZobristTable kZobrist;
@@ -213,15 +204,7 @@ int TableMove(const Position& pos) {
   std::uint64_t w, b;
   Masks(pos, &w, &b);
   const std::uint64_t key = CanonicalKey(w, b, &map);
-  const Entry* end = kTable + kTableSize;
-  const Entry* at =
-      std::lower_bound(kTable, end, key, [](const Entry& e, std::uint64_t k) { return e.key < k; });
-  if (at == end || at->key != key) return -1;
-  // The stored move lives in the canonical frame; bring it back through the map's inverse.
-  const std::vector<std::uint8_t>& forward = pos.Geo().symmetries[map];
-  for (int q = 0; q < 64; ++q)
-    if (forward[q] == at->move) return pos.Owner(q) < 0 ? q : -1;
-  return -1;
+  return StoredMove(kTable, kTable + kTableSize, key, map, pos);
 }
 
 int ForcedMove(const Position& pos, const char** how) {

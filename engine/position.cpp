@@ -1,6 +1,7 @@
 // Positions: building them, playing and undoing moves with the per-line counters kept current.
 #include <cstring>
 
+#include "engine/book.h"
 #include "engine/engine.h"
 
 namespace cubilon {
@@ -16,13 +17,7 @@ struct Zobrist {
   Zobrist() {
     std::uint64_t x = 0x9E3779B97F4A7C15ull;
     for (auto& colour : key)
-      for (auto& k : colour) {
-        x += 0x9E3779B97F4A7C15ull;
-        std::uint64_t z = x;
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        k = z ^ (z >> 31);
-      }
+      for (auto& k : colour) k = SplitMix64(x);
   }
 };
 const Zobrist kZobrist;
