@@ -34,8 +34,11 @@ int StoredMove(const BookEntry* begin, const BookEntry* end, std::uint64_t key, 
 
 // The proven move for this position from the compiled-in tables, or -1 when none is stored.
 int BookMove(const Position& pos);
-// How many positions the 3 x 3 x 3 "Lose to win" table holds.
+// How many positions the 3 x 3 x 3 "Lose to win" table holds, and the most stones in any of
+// them: every position of Black's strategy up to that many stones is either stored or leaves
+// Black a single safe place.
 int Cube3MisereBookSize();
+int Cube3MisereBookDepth();
 
 // Exact win-or-not search on the 3 x 3 x 3 lattice under "Lose to win", over a table the
 // caller owns (entries a power of two; zeroed means empty). Keys are exact, so entries stay true
