@@ -1,10 +1,11 @@
-// Black's complete strategy on the 3 x 3 x 3 lattice under "Lose to win", after every opening
-// outside the centre. An exact win-or-not search on two 27-bit sets settles each position;
-// the strategy then picks, among Black's winning moves, the one that leaves White the fewest
-// safe replies, so that the tree of every game the strategy allows stays small enough to walk
-// in full. Every position of that tree is visited once per symmetry class: Black's choice is
-// recorded where Black has more than one safe place (a single safe place is played in play
-// without a table), and every White reply is followed to the end of the game.
+// Black's strategy on the 3 x 3 x 3 lattice under "Lose to win", after every opening outside
+// the centre. An exact win-or-not search on two 27-bit sets settles each position. The strategy
+// is walked through every White reply, each position once per symmetry class, and at each of
+// Black's turns takes, among the winning moves, one into a White position already in the walk,
+// else the one that leaves White the fewest safe places: that keeps the number of positions
+// small. Black's answer is recorded wherever more than one place is safe (a single safe place
+// is played without a table) in positions of up to DEPTH stones; past that the engine searches
+// to the end during play.
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -142,8 +143,7 @@ class Oracle {
 // Black's strategy, built by a walk over every White reply; one entry per symmetry class.
 class Strategy {
  public:
-  Strategy(Oracle* oracle, int depth, std::uint64_t searchLimit)
-      : m_oracle(oracle), m_depth(depth), m_searchLimit(searchLimit) {}
+  Strategy(Oracle* oracle, int depth) : m_oracle(oracle), m_depth(depth) {}
 
   struct Choice {
     std::uint32_t black, white;  // one position of the class, Black to move
@@ -156,24 +156,19 @@ class Strategy {
     int map = 0;
     const std::uint64_t key = lat.Canonical(black, white, &map);
     int move = -1;
+    // Past the table's depth the engine searches to the end; White's position before was
+    // proven lost, so that search succeeds.
+    if (__builtin_popcount(black | white) > m_depth) {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      m_past.insert(key);
+      return true;
+    }
     {
       std::lock_guard<std::mutex> lock(m_mutex);
-      if (m_black.count(key) || m_searched.count(key)) return true;  // walked (or being walked)
+      if (m_black.count(key)) return true;  // walked (or being walked) already
     }
-    // Past the table's depth the engine searches to the end (White's position before was proven
-    // lost, so that search succeeds); where it needs more than the limit of nodes, the table
-    // goes on.
     const std::uint32_t freeSet = kAll & ~(black | white);
     const std::uint32_t safe = freeSet & ~lat.Completing(black, white);
-    if (__builtin_popcount(black | white) > m_depth && __builtin_popcount(safe) != 1) {
-      const std::uint64_t nodes = m_searchLimit ? SearchNodes(black, white) : 0;
-      std::lock_guard<std::mutex> lock(m_mutex);
-      if (nodes <= m_searchLimit) {
-        m_searched.insert(key);
-        m_mostNodes = std::max(m_mostNodes, nodes);
-        return true;
-      }
-    }
     if (!safe) return false;
     if (__builtin_popcount(safe) == 1) {
       move = __builtin_ctz(safe);
@@ -226,22 +221,6 @@ class Strategy {
     return true;
   }
 
-  // The nodes the engine's search takes to find Black's winning move here, from an empty table.
-  std::uint64_t SearchNodes(std::uint32_t black, std::uint32_t white) {
-    Position p;
-    std::string reason;
-    Position::FromMoves(3, 3, Rule::kLoseToWin, {}, &p, &reason);
-    for (std::uint32_t w = white, b = black; w; w &= w - 1) {
-      p.PlayIndex(__builtin_ctz(w));
-      if (b) p.PlayIndex(__builtin_ctz(b)), b &= b - 1;
-    }
-    thread_local std::vector<std::uint64_t> table(std::size_t{1} << 16);
-    std::fill(table.begin(), table.end(), 0);
-    Cube3Misere search(table.data(), table.size());
-    search.WinningMove(p);
-    return search.nodes;
-  }
-
   long Cost(std::uint32_t black, std::uint32_t white, int q) {
     const Lattice& lat = L();
     const std::uint32_t freeSet = kAll & ~(black | white);
@@ -259,22 +238,16 @@ class Strategy {
 
   std::vector<Choice> Stored() const { return m_stored; }
   long Positions() const { return m_positions; }
-  std::size_t Searched() const { return m_searched.size(); }
+  std::size_t Past() const { return m_past.size(); }
   long BlackPositions() const { return static_cast<long>(m_black.size()); }
 
  private:
   Oracle* m_oracle;
-  int m_depth;  // Black's answers are recorded in positions of at most this many stones,
-  std::uint64_t m_searchLimit;  // and past it where the engine's search takes more nodes
-  std::unordered_set<std::uint64_t> m_searched;  // past the table, left to the search
-
- public:
-  std::uint64_t m_mostNodes = 0;  // the longest of those searches
-
- private:
+  int m_depth;  // Black's answers are recorded in positions of at most this many stones
   std::mutex m_mutex;
   std::unordered_map<std::uint64_t, int> m_black;  // canonical key -> Black's move (its frame)
   std::unordered_set<std::uint64_t> m_white;
+  std::unordered_set<std::uint64_t> m_past;  // Black's positions just past the table
   std::vector<Choice> m_stored;
   long m_positions = 0;
 
@@ -284,13 +257,14 @@ class Strategy {
 
 }  // namespace
 
-// cubilon-solve cube3 [THREADS DEPTH]: writes Black's table on standard output, the run's report on
-// standard error.
-int Cube3(int threads, int depth, std::uint64_t searchLimit) {
+// cubilon-solve cube3 [THREADS DEPTH]: writes Black's table on standard output, the run's
+// report on standard error. With one thread the table is the same every run; more threads share
+// out the three opening classes, and the walk they share then depends on their timing.
+int Cube3(int threads, int depth) {
   const auto started = std::chrono::steady_clock::now();
   const Lattice& lat = L();
   Oracle oracle(26);  // 512 MB
-  Strategy strategy(&oracle, depth, searchLimit);
+  Strategy strategy(&oracle, depth);
   // One opening per class: a corner, an edge, a face centre; the centre is White's win.
   const int openings[] = {0, 1, 4};
   std::atomic<int> next{0};
@@ -322,8 +296,7 @@ int Cube3(int threads, int depth, std::uint64_t searchLimit) {
     std::fprintf(stderr, "opening 1,1,1: %s\n", any ? "Black wins (unexpected)" : "White wins");
   }
 
-  std::fprintf(stderr, "past the table: %zu positions left to the search, at most %llu nodes\n",
-               strategy.Searched(), static_cast<unsigned long long>(strategy.m_mostNodes));
+  std::fprintf(stderr, "past the table: %zu positions left to the search\n", strategy.Past());
   long storedBy[28] = {};
   for (const auto& c : strategy.Stored()) ++storedBy[__builtin_popcount(c.black | c.white)];
   for (int k = 0; k < 28; ++k)
@@ -359,34 +332,82 @@ int Cube3(int threads, int depth, std::uint64_t searchLimit) {
   table.erase(std::unique(table.begin(), table.end(),
                           [](const auto& a, const auto& b) { return a.first == b.first; }),
               table.end());
+  // The answers without their keys: cells, one in each third of the table for every key, whose
+  // exclusive or is the answer. Built by peeling: a cell that only one key still uses takes
+  // that key's value last, so keys come off one by one and are then given values in reverse.
+  const std::uint32_t segment = static_cast<std::uint32_t>(table.size() * 41 / 100 + 11);
+  std::vector<std::uint8_t> cells(3 * static_cast<std::size_t>(segment));
+  std::uint64_t seed = 0;
+  for (bool built = table.empty(); !built;) {
+    seed = SplitMix64(seed);
+    std::vector<std::uint32_t> count(cells.size()), which(cells.size());
+    std::vector<std::array<std::uint32_t, 3>> at(table.size());
+    for (std::uint32_t k = 0; k < table.size(); ++k) {
+      Cube3MisereCells(table[k].first, seed, segment, at[k].data());
+      for (std::uint32_t c : at[k]) ++count[c], which[c] ^= k;
+    }
+    std::vector<std::uint32_t> queue;
+    for (std::uint32_t c = 0; c < cells.size(); ++c)
+      if (count[c] == 1) queue.push_back(c);
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> peeled;  // key, its own cell
+    while (!queue.empty()) {
+      const std::uint32_t c = queue.back();
+      queue.pop_back();
+      if (count[c] != 1) continue;
+      const std::uint32_t k = which[c];
+      peeled.emplace_back(k, c);
+      for (std::uint32_t d : at[k]) {
+        --count[d];
+        which[d] ^= k;
+        if (count[d] == 1) queue.push_back(d);
+      }
+    }
+    if (peeled.size() != table.size()) continue;  // a knot; another seed
+    std::fill(cells.begin(), cells.end(), 0);
+    for (auto it = peeled.rbegin(); it != peeled.rend(); ++it) {
+      const auto& c = at[it->first];
+      cells[it->second] = 0;
+      cells[it->second] = static_cast<std::uint8_t>(table[it->first].second ^ cells[c[0]] ^
+                                                    cells[c[1]] ^ cells[c[2]]);
+    }
+    built = true;
+  }
+  for (const auto& e : table) {
+    std::uint32_t c[3];
+    Cube3MisereCells(e.first, seed, segment, c);
+    if ((cells[c[0]] ^ cells[c[1]] ^ cells[c[2]]) != e.second) ok = false;
+  }
   std::printf(
       "// Black's answers on the 3 x 3 x 3 lattice under \"Lose to win\" after any opening "
       "outside\n"
       "// the centre, in every position of Black's strategy with at most %d stones where Black "
       "has\n"
       "// more than one safe place (a single safe place is played without the table; past %d\n"
-      "// stones the engine searches to the end). Twelve characters a position, sorted: the\n"
-      "// canonical key in eleven digits of six bits (A-Z a-z 0-9 + /), then the move in the\n"
-      "// canonical frame. Written by\n"
+      "// stones the engine searches to the end), as cells of five bits, a character each, whose\n"
+      "// exclusive or over the three cells of a canonical key (Cube3MisereCells) is the move in\n"
+      "// the canonical frame. Written by\n"
       "//   build/engine/cubilon-solve cube3 %d %d > engine/data/cube3_misere.inc "
       "2> engine/data/cube3_misere.log\n",
       depth, depth, threads, depth);
-  std::printf("constexpr int kCube3MisereDepth = %d;\nconst char kCube3Misere[] =\n", depth);
+  std::printf(
+      "constexpr int kCube3MisereDepth = %d;\nconstexpr int kCube3MisereCount = %zu;\n"
+      "constexpr std::uint64_t kCube3MisereSeed = 0x%016llxull;\nconst char kCube3Misere[] =\n",
+      depth, table.size(), static_cast<unsigned long long>(seed));
   static const char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
   std::string line;
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    for (int d = 10; d >= 0; --d) line += kDigits[table[i].first >> (6 * d) & 63];
-    line += kDigits[table[i].second];
-    if (line.size() == 96 || i + 1 == table.size()) {
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    line += kDigits[cells[i]];
+    if (line.size() == 96 || i + 1 == cells.size()) {
       std::printf("\"%s\"\n", line.c_str());
       line.clear();
     }
   }
-  std::printf("%s;\n", table.empty() ? "\"\"" : "");
+  std::printf("%s;\n", cells.empty() ? "\"\"" : "");
   std::fprintf(stderr,
                "%ld positions in the strategy up to symmetry (%ld with Black to move), %zu "
                "stored answers, %zu key clashes; %llu searched positions, %.1f s on %d threads\n",
                strategy.Positions(), strategy.BlackPositions(), table.size(), clashes,
                static_cast<unsigned long long>(oracle.Nodes()), seconds(), threads);
+  std::fprintf(stderr, "%zu cells of the table\n", cells.size());
   return ok && clashes == 0 ? 0 : 1;
 }

@@ -214,3 +214,35 @@ TEST(Perfect, BlackLoseToWinStoredAnswersAndPlayedGames) {
       "the table; %d games played\n",
       depth, stored, forced, frontier, games);
 }
+
+// The table keeps no keys, so it must be read only inside Black's strategy: after the centre
+// opening, and once Black has left the strategy's answers, the engine finds its move otherwise.
+TEST(Perfect, BlackLoseToWinTableOnlyInsideTheStrategy) {
+  if (Cube3MisereBookSize() == 0)
+    GTEST_SKIP() << "no stored table: run build/engine/cubilon-solve cube3";
+  Engine engine;
+  SearchOptions o;
+  o.level = 4;
+  o.moveTimeMs = 50;
+  Position centre;
+  std::string reason;
+  ASSERT_TRUE(Position::FromMoves(3, 3, Rule::kLoseToWin, {{1, 1, 1}}, &centre, &reason));
+  EXPECT_STRNE(engine.Choose(centre, o).how, "book");
+
+  Position p;
+  ASSERT_TRUE(Position::FromMoves(3, 3, Rule::kLoseToWin, {{0, 0, 0}}, &p, &reason));
+  const SearchResult stored = engine.Choose(p, o);
+  ASSERT_STREQ(stored.how, "book");
+  Position answered = p;
+  answered.Play(stored.move);
+  int offStrategy = 0;
+  for (const Place& m : p.LegalMoves()) {
+    Position other = p;
+    other.Play(m);
+    if (other.CanonicalKey() == answered.CanonicalKey()) continue;
+    other.Play(other.LegalMoves().front());  // any White reply
+    EXPECT_STRNE(engine.Choose(other, o).how, "book") << m.i << "," << m.j << "," << m.k;
+    ++offStrategy;
+  }
+  EXPECT_GT(offStrategy, 0);
+}
