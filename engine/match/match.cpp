@@ -32,6 +32,7 @@ struct Player {
   Engine engine;
   std::vector<double> times;
   std::vector<double> colourTimes[2];  // the same, by the colour that moved
+  std::string slowest[2];              // where the longest of those came from
 };
 
 std::uint64_t Mix(std::uint64_t x) {
@@ -81,7 +82,10 @@ Place Move(Player& who, const Position& pos, int ms, std::uint64_t seed) {
   const double took =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   who.times.push_back(took);
-  who.colourTimes[pos.ToMove()].push_back(took);
+  std::vector<double>& mine = who.colourTimes[pos.ToMove()];
+  if (mine.empty() || took > *std::max_element(mine.begin(), mine.end()))
+    who.slowest[pos.ToMove()] = std::to_string(pos.MoveCount()) + " stones, " + r.how;
+  mine.push_back(took);
   return r.move;
 }
 
@@ -203,9 +207,9 @@ int main(int argc, char** argv) {
   for (Player* p : {&a, &b})
     for (int c = 0; c < 2; ++c)
       if (!p->colourTimes[c].empty())
-        std::printf("%s as %s: %zu moves, median %.2f ms, 95%% %.2f ms, max %.1f ms\n",
+        std::printf("%s as %s: %zu moves, median %.2f ms, 95%% %.2f ms, max %.1f ms (%s)\n",
                     p->name.c_str(), c == kWhite ? "White" : "Black", p->colourTimes[c].size(),
                     Percentile(p->colourTimes[c], 0.5), Percentile(p->colourTimes[c], 0.95),
-                    Percentile(p->colourTimes[c], 1.0));
+                    Percentile(p->colourTimes[c], 1.0), p->slowest[c].c_str());
   return 0;
 }

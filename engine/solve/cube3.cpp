@@ -160,7 +160,7 @@ class Strategy {
     // proven lost, so that search succeeds.
     if (__builtin_popcount(black | white) > m_depth) {
       std::lock_guard<std::mutex> lock(m_mutex);
-      m_past.insert(key);
+      m_past.emplace(key, std::uint64_t{black} << 27 | white);
       return true;
     }
     {
@@ -238,7 +238,7 @@ class Strategy {
 
   std::vector<Choice> Stored() const { return m_stored; }
   long Positions() const { return m_positions; }
-  std::size_t Past() const { return m_past.size(); }
+  const std::unordered_map<std::uint64_t, std::uint64_t>& Past() const { return m_past; }
   long BlackPositions() const { return static_cast<long>(m_black.size()); }
 
  private:
@@ -247,7 +247,9 @@ class Strategy {
   std::mutex m_mutex;
   std::unordered_map<std::uint64_t, int> m_black;  // canonical key -> Black's move (its frame)
   std::unordered_set<std::uint64_t> m_white;
-  std::unordered_set<std::uint64_t> m_past;  // Black's positions just past the table
+  // Black's positions just past the table: canonical key -> one of them (Black's set above
+  // White's).
+  std::unordered_map<std::uint64_t, std::uint64_t> m_past;
   std::vector<Choice> m_stored;
   long m_positions = 0;
 
@@ -257,10 +259,11 @@ class Strategy {
 
 }  // namespace
 
-// cubilon-solve cube3 [THREADS DEPTH]: writes Black's table on standard output, the run's
-// report on standard error. With one thread the table is the same every run; more threads share
+// cubilon-solve cube3 [THREADS DEPTH [check]]: writes Black's table on standard output, the run's
+// report on standard error; "check" also searches every position just past the table as the
+// engine would. With one thread the table is the same every run; more threads share
 // out the three opening classes, and the walk they share then depends on their timing.
-int Cube3(int threads, int depth) {
+int Cube3(int threads, int depth, bool check) {
   const auto started = std::chrono::steady_clock::now();
   const Lattice& lat = L();
   Oracle oracle(26);  // 512 MB
@@ -296,7 +299,45 @@ int Cube3(int threads, int depth) {
     std::fprintf(stderr, "opening 1,1,1: %s\n", any ? "Black wins (unexpected)" : "White wins");
   }
 
-  std::fprintf(stderr, "past the table: %zu positions left to the search\n", strategy.Past());
+  std::fprintf(stderr, "past the table: %zu positions left to the search\n",
+               strategy.Past().size());
+  if (check) {
+    // Each of them searched as the engine does in play, but from an empty (and smaller) table:
+    // the search must find a winning move, and its cost bounds the engine's answer there.
+    std::vector<std::uint64_t> searchTable(std::size_t{1} << 16);
+    std::uint64_t most = 0, total = 0;
+    double slowest = 0;
+    long failed = 0;
+    for (const auto& entry : strategy.Past()) {
+      const std::uint32_t black = static_cast<std::uint32_t>(entry.second >> 27);
+      const std::uint32_t white = static_cast<std::uint32_t>(entry.second & kAll);
+      Position p;
+      std::string reason;
+      Position::FromMoves(3, 3, Rule::kLoseToWin, {}, &p, &reason);
+      for (std::uint32_t w = white, b = black; w; w &= w - 1) {
+        p.PlayIndex(__builtin_ctz(w));
+        if (b) p.PlayIndex(__builtin_ctz(b)), b &= b - 1;
+      }
+      std::fill(searchTable.begin(), searchTable.end(), 0);
+      Cube3Misere search(searchTable.data(), searchTable.size());
+      const auto t0 = std::chrono::steady_clock::now();
+      const int move = search.WinningMove(p);
+      const double ms =
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+      if (move < 0) ++failed;
+      most = std::max(most, search.nodes);
+      total += search.nodes;
+      slowest = std::max(slowest, ms);
+    }
+    std::fprintf(stderr,
+                 "  searched from an empty table of 2^16 entries: %ld without a winning move, "
+                 "at most %llu nodes (%.1f ms), %.0f on average\n",
+                 failed, static_cast<unsigned long long>(most), slowest,
+                 strategy.Past().empty()
+                     ? 0.0
+                     : static_cast<double>(total) / static_cast<double>(strategy.Past().size()));
+    if (failed) ok = false;
+  }
   long storedBy[28] = {};
   for (const auto& c : strategy.Stored()) ++storedBy[__builtin_popcount(c.black | c.white)];
   for (int k = 0; k < 28; ++k)
