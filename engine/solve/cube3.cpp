@@ -427,9 +427,9 @@ int Cube3(int threads, int depth, bool check) {
       "// stones the engine searches to the end), as cells of five bits, a character each, whose\n"
       "// exclusive or over the three cells of a canonical key (Cube3MisereCells) is the move in\n"
       "// the canonical frame. Written by\n"
-      "//   build/engine/cubilon-solve cube3 %d %d > engine/data/cube3_misere.inc "
+      "//   build/engine/cubilon-solve cube3 %d %d%s > engine/data/cube3_misere.inc "
       "2> engine/data/cube3_misere.log\n",
-      depth, depth, threads, depth);
+      depth, depth, threads, depth, check ? " check" : "");
   std::printf(
       "constexpr int kCube3MisereDepth = %d;\nconstexpr int kCube3MisereCount = %zu;\n"
       "constexpr std::uint64_t kCube3MisereSeed = 0x%016llxull;\nconst char kCube3Misere[] =\n",

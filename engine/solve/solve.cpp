@@ -1,6 +1,6 @@
 // cubilon-solve: the offline solver that writes the engine's strategy tables.
 //
-//   cubilon-solve cube3 1 11 > engine/data/cube3_misere.inc 2> engine/data/cube3_misere.log
+//   cubilon-solve cube3 1 11 check > engine/data/cube3_misere.inc 2> engine/data/cube3_misere.log
 //
 // walks Black's strategy on 3 x 3 x 3 under "Lose to win" and stores its answers up to 11
 // stones (solve/cube3.cpp);
