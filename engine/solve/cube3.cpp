@@ -172,11 +172,11 @@ class Strategy {
     if (!safe) return false;
     if (__builtin_popcount(safe) == 1) {
       move = __builtin_ctz(safe);
-      if (m_oracle->Wins(white | 0, black | safe)) return false;
+      if (m_oracle->Wins(white, black | safe)) return false;
     } else {
-      // Candidates by what they add to the strategy: a White position already in it adds
-      // nothing; otherwise the classes of White's safe replies not yet in it count, then the
-      // number of safe places left to White. The first that wins is taken.
+      // Candidates by what they add to the strategy (Cost): a move into a White position
+      // already in the walk adds nothing; otherwise fewer safe places left to White first,
+      // then more left to Black. The first that wins is taken.
       int list[27], n = 0;
       long value[27];
       for (std::uint32_t bits = safe; bits; bits &= bits - 1) {
@@ -221,6 +221,8 @@ class Strategy {
     return true;
   }
 
+  // The order of Black's candidate q: -1 for a move into a White position already walked,
+  // else by White's safe places after it, then Black's.
   long Cost(std::uint32_t black, std::uint32_t white, int q) {
     const Lattice& lat = L();
     const std::uint32_t freeSet = kAll & ~(black | white);
@@ -252,9 +254,10 @@ class Strategy {
   std::unordered_map<std::uint64_t, std::uint64_t> m_past;
   std::vector<Choice> m_stored;
   long m_positions = 0;
+  long m_byStones[28] = {};  // White positions by their stones
 
  public:
-  long m_byStones[28] = {};
+  const long* WhiteByStones() const { return m_byStones; }
 };
 
 }  // namespace
@@ -343,8 +346,8 @@ int Cube3(int threads, int depth, bool check) {
   for (int k = 0; k < 28; ++k)
     if (storedBy[k]) std::fprintf(stderr, "  %d stones: %ld stored answers\n", k, storedBy[k]);
   for (int k = 0; k < 28; ++k)
-    if (strategy.m_byStones[k])
-      std::fprintf(stderr, "  %d stones: %ld White positions\n", k, strategy.m_byStones[k]);
+    if (strategy.WhiteByStones()[k])
+      std::fprintf(stderr, "  %d stones: %ld White positions\n", k, strategy.WhiteByStones()[k]);
   // The engine looks positions up by its own canonical key (Position::CanonicalKey) and reads
   // the move in the frame of the map that key came from.
   std::vector<std::pair<std::uint64_t, int>> table;
