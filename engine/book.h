@@ -34,8 +34,24 @@ int StoredMove(const BookEntry* begin, const BookEntry* end, std::uint64_t key, 
 
 // The proven move for this position from the compiled-in tables, or -1 when none is stored.
 int BookMove(const Position& pos);
-// How many positions the 3 x 3 x 3 "Lose to win" table holds.
+// The three cells, one in each third of a table of 3 * segment cells, whose values combine
+// (exclusive or) to the stored answer of the position with this canonical key: Black's
+// answers on 3 x 3 x 3 under "Lose to win" are kept that way, without the keys, and read only
+// for positions that Black's strategy reaches.
+inline void Cube3MisereCells(std::uint64_t key, std::uint64_t seed, std::uint32_t segment,
+                             std::uint32_t cells[3]) {
+  std::uint64_t state = key ^ seed;
+  const std::uint64_t a = SplitMix64(state), b = SplitMix64(state);
+  cells[0] = static_cast<std::uint32_t>(((a & 0xFFFFFFFFu) * segment) >> 32);
+  cells[1] = segment + static_cast<std::uint32_t>(((a >> 32) * segment) >> 32);
+  cells[2] = 2 * segment + static_cast<std::uint32_t>(((b & 0xFFFFFFFFu) * segment) >> 32);
+}
+
+// How many positions the 3 x 3 x 3 "Lose to win" table holds, and the most stones in any of
+// them: every position of Black's strategy up to that many stones is either stored or leaves
+// Black a single safe place.
 int Cube3MisereBookSize();
+int Cube3MisereBookDepth();
 
 // Exact win-or-not search on the 3 x 3 x 3 lattice under "Lose to win", over a table the
 // caller owns (entries a power of two; zeroed means empty). Keys are exact, so entries stay true

@@ -31,6 +31,8 @@ struct Player {
   bool mirror = false;
   Engine engine;
   std::vector<double> times;
+  std::vector<double> colourTimes[2];  // the same, by the colour that moved
+  std::string slowest[2];              // where the longest of those came from
 };
 
 std::uint64_t Mix(std::uint64_t x) {
@@ -77,8 +79,13 @@ Place Move(Player& who, const Position& pos, int ms, std::uint64_t seed) {
   o.seed = seed;
   const auto start = std::chrono::steady_clock::now();
   const SearchResult r = who.engine.Choose(pos, o);
-  who.times.push_back(
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  const double took =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  who.times.push_back(took);
+  std::vector<double>& mine = who.colourTimes[pos.ToMove()];
+  if (mine.empty() || took > *std::max_element(mine.begin(), mine.end()))
+    who.slowest[pos.ToMove()] = std::to_string(pos.MoveCount()) + " stones, " + r.how;
+  mine.push_back(took);
   return r.move;
 }
 
@@ -197,5 +204,12 @@ int main(int argc, char** argv) {
       std::printf("%s: %zu moves, median %.1f ms, 95%% %.1f ms, max %.1f ms\n", p->name.c_str(),
                   p->times.size(), Percentile(p->times, 0.5), Percentile(p->times, 0.95),
                   Percentile(p->times, 1.0));
+  for (Player* p : {&a, &b})
+    for (int c = 0; c < 2; ++c)
+      if (!p->colourTimes[c].empty())
+        std::printf("%s as %s: %zu moves, median %.2f ms, 95%% %.2f ms, max %.1f ms (%s)\n",
+                    p->name.c_str(), c == kWhite ? "White" : "Black", p->colourTimes[c].size(),
+                    Percentile(p->colourTimes[c], 0.5), Percentile(p->colourTimes[c], 0.95),
+                    Percentile(p->colourTimes[c], 1.0), p->slowest[c].c_str());
   return 0;
 }

@@ -124,29 +124,42 @@ TEST(Perfect, WhiteWinsShortLinesOnEveryLattice) {
   }
 }
 
-// Under "Lose to win" Black's winning strategy after an opening outside the centre spans some
-// eleven million positions, too many to walk in a test. Its first four answers are stored
-// (every White reply up to the seventh stone is walked here and must find a stored answer); later
-// ones the engine searches to the end during play. Random games from every opening then play
-// the engine's answers to the end, and Black must win each.
+// Under "Lose to win" Black wins after every opening outside the centre. Black's strategy is
+// stored up to Cube3MisereBookDepth() stones: every White reply up to there is walked, and each of
+// Black's answers must come from the table or be the only safe place, and no game may be lost on
+// the way. Past that depth the engine searches to the end; random games from every opening play
+// those answers out, and Black must win each with a proof behind every answer.
 TEST(Perfect, BlackLoseToWinStoredAnswersAndPlayedGames) {
   if (Cube3MisereBookSize() == 0)
-    GTEST_SKIP() << "no stored table: run build/engine/cubilon-solve cube3 7";
+    GTEST_SKIP() << "no stored table: run build/engine/cubilon-solve cube3";
+  const int depth = Cube3MisereBookDepth();
   Engine engine;
   SearchOptions o;
   o.level = 4;
   std::set<std::uint64_t> seen;
-  long stored = 0;
+  long stored = 0, forced = 0, frontier = 0;
   std::string failure;
   std::function<bool(Position&)> walk = [&](Position& p) -> bool {
-    if (p.MoveCount() > 7) return true;
+    if (p.Decided()) {
+      if (p.Result() == Outcome::kBlackWins) return true;
+      failure = "lost:";
+      for (int ply = 0; ply < p.MoveCount(); ++ply) {
+        const Place m = p.MoveAt(ply);
+        failure +=
+            " " + std::to_string(m.i) + "," + std::to_string(m.j) + "," + std::to_string(m.k);
+      }
+      return false;
+    }
+    if (p.ToMove() == kBlack && p.MoveCount() > depth) return ++frontier, true;
     if (!seen.insert(p.CanonicalKey()).second) return true;
-    if (p.Decided()) return p.Result() == Outcome::kBlackWins;
     if (p.ToMove() == kBlack) {
       const SearchResult r = engine.Choose(p, o);
-      if (std::string(r.how) != "book")
-        return failure = std::string("no stored answer: ") + r.how, false;
-      ++stored;
+      const std::string how = r.how;
+      if (!r.hasMove || !((how == "book" && r.proven) || how == "only"))
+        return failure =
+                   "no stored answer after " + std::to_string(p.MoveCount()) + " stones: " + how,
+               false;
+      ++(how == "book" ? stored : forced);
       p.Play(r.move);
       const bool ok = walk(p);
       p.Undo();
@@ -196,5 +209,40 @@ TEST(Perfect, BlackLoseToWinStoredAnswersAndPlayedGames) {
       ++games;
     }
   }
-  std::printf("%ld stored answers walked, %d games played\n", stored, games);
+  std::printf(
+      "up to %d stones: %ld stored answers, %ld single safe places, %ld positions past "
+      "the table; %d games played\n",
+      depth, stored, forced, frontier, games);
+}
+
+// The table keeps no keys, so it must be read only inside Black's strategy: after the centre
+// opening, and once Black has left the strategy's answers, the engine finds its move otherwise.
+TEST(Perfect, BlackLoseToWinTableOnlyInsideTheStrategy) {
+  if (Cube3MisereBookSize() == 0)
+    GTEST_SKIP() << "no stored table: run build/engine/cubilon-solve cube3";
+  Engine engine;
+  SearchOptions o;
+  o.level = 4;
+  o.moveTimeMs = 50;
+  Position centre;
+  std::string reason;
+  ASSERT_TRUE(Position::FromMoves(3, 3, Rule::kLoseToWin, {{1, 1, 1}}, &centre, &reason));
+  EXPECT_STRNE(engine.Choose(centre, o).how, "book");
+
+  Position p;
+  ASSERT_TRUE(Position::FromMoves(3, 3, Rule::kLoseToWin, {{0, 0, 0}}, &p, &reason));
+  const SearchResult stored = engine.Choose(p, o);
+  ASSERT_STREQ(stored.how, "book");
+  Position answered = p;
+  answered.Play(stored.move);
+  int offStrategy = 0;
+  for (const Place& m : p.LegalMoves()) {
+    Position other = p;
+    other.Play(m);
+    if (other.CanonicalKey() == answered.CanonicalKey()) continue;
+    other.Play(other.LegalMoves().front());  // any White reply
+    EXPECT_STRNE(engine.Choose(other, o).how, "book") << m.i << "," << m.j << "," << m.k;
+    ++offStrategy;
+  }
+  EXPECT_GT(offStrategy, 0);
 }
