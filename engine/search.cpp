@@ -55,7 +55,6 @@ struct Style {
   bool extendForced;  // a forced block does not use up depth
   int defaultMs;      // the level's own time
   bool reduce;        // late quiet moves searched shallower first
-  int verify;         // root moves checked against the opponent's threat sequences (0: none)
   int blur;           // random error added to quiet root scores (0: none)
   int width;          // places tried below the root under the normal rule (0: all)
   bool useTime;       // iterations go on while half the time is left (else they stop early)
@@ -389,19 +388,9 @@ struct Engine::Impl {
       lastTook = took;
       iterationStart = now;
     }
-    // The moves by their last scores, for the checks after the search.
-    rootCount = 0;
-    for (int a = 0; a < n; ++a) {
-      int b = rootCount++;
-      for (; b > 0 && rootValue[b - 1] < value[a]; --b)
-        rootList[b] = rootList[b - 1], rootValue[b] = rootValue[b - 1];
-      rootList[b] = list[a];
-      rootValue[b] = value[a];
-    }
     *score = bestScore;
     return bestMove;
   }
-  int rootList[kMaxPlaces], rootValue[kMaxPlaces], rootCount = 0;
 };
 
 namespace {
@@ -432,16 +421,16 @@ int MirrorMove(const Position& pos) {
 }
 
 Style LevelStyle(int level, bool reference) {
-  if (reference) return Style{64, 0, 0, false, 300, false, 0, 0, 0, true};
+  if (reference) return Style{64, 0, 0, false, 300, false, 0, 0, true};
   switch (level) {
     case 1:
-      return Style{1, 0, 0, false, 20, false, 0, 0, 0, false};
+      return Style{1, 0, 0, false, 20, false, 0, 0, false};
     case 2:
-      return Style{1, 0, 0, false, 50, false, 0, 12, 0, false};
+      return Style{1, 0, 0, false, 50, false, 12, 0, false};
     case 3:
-      return Style{2, 0, 2, true, 90, false, 0, 0, 0, false};
+      return Style{2, 0, 2, true, 90, false, 0, 0, false};
     default:
-      return Style{64, 24, 2, true, 320, true, kMaxPlaces, 0, 20, true};
+      return Style{64, 24, 2, true, 190, true, 0, 20, true};
   }
 }
 
@@ -500,9 +489,7 @@ SearchResult Engine::Impl::Choose(const Position& position, const SearchOptions&
   const int level = std::max(1, std::min(4, options.level));
   s.style = LevelStyle(level, options.reference);
   const int ms = options.moveTimeMs > 0 ? options.moveTimeMs : s.style.defaultMs;
-  // The search proper gets three quarters of the time when the last quarter checks its answer.
-  const bool verifies = s.style.verify > 0 && position.GetRule() == Rule::kNormal;
-  s.hardEnd = s.start + std::chrono::milliseconds(verifies ? std::max(1, ms * 3 / 4) : ms);
+  s.hardEnd = s.start + std::chrono::milliseconds(ms);
   s.targetEnd = s.start + std::chrono::microseconds(std::max(1000, ms * 333));
   s.softEnd = s.start + std::chrono::microseconds(std::max(1000, ms * 200));
   s.growthMin = 5;
@@ -598,7 +585,8 @@ SearchResult Engine::Impl::Choose(const Position& position, const SearchOptions&
       // needs it, and then nothing else would find the win).
       s.cube3.stopped = false;
       const auto saved = s.hardEnd;
-      s.hardEnd = s.start + std::chrono::milliseconds(options.moveTimeMs > 0 ? ms : 600);
+      s.hardEnd = s.start + std::chrono::milliseconds(
+                                level == 4 && options.moveTimeMs <= 0 ? std::max(ms, 600) : ms);
       const int won = s.cube3.WinningMove(pos);
       s.hardEnd = saved;
       if (won >= 0) return finish(won, "solved", kWinScore - 100, true);
@@ -626,39 +614,8 @@ SearchResult Engine::Impl::Choose(const Position& position, const SearchOptions&
   int score = 0, depth = 0;
   int best = s.Root(allowed, &score, &depth);
   result.depth = depth;
-  if (s.normal && s.style.verify > 0 && score <= kProven && !s.Cancelled()) {
-    // The horizon hides long threat sequences: take the best-scored move after which the
-    // opponent has none, checking a few in order within a little extra time.
-    s.stopped = false;
-    s.hardEnd = std::min(s.start + std::chrono::milliseconds(ms),
-                         Clock::now() + std::chrono::microseconds(std::max(1000, ms * 80)));
-    // Short sequences first over every candidate, so that the time never runs out on a deep
-    // look at the first move while the second loses to a plain fork; then the long ones from
-    // the move that passed.
-    const int limit = std::min(s.rootCount, s.style.verify);
-    int from = 0;
-    for (const int reach : {3, 12}) {
-      for (int a = from; a < limit && !s.stopped; ++a) {
-        if (s.rootValue[a] < -kProven) break;
-        pos.PlayIndex(s.rootList[a]);
-        int first;
-        const bool lost = s.Threats(reach, &first);
-        pos.Undo();
-        if (!lost && !s.stopped) {
-          if (s.rootList[a] != best) result.how = "safe";
-          best = s.rootList[a];
-          score = s.rootValue[a];
-          from = a;
-          break;
-        }
-      }
-      if (s.stopped) break;
-    }
-    s.stopped = false;
-  }
   if (mirror >= 0 && score <= kProven) return finish(mirror, "mirror", score, false);
-  const char* how = std::strcmp(result.how, "safe") == 0 ? "safe" : "search";
-  return finish(best, how, score, score > kProven || score < -kProven);
+  return finish(best, "search", score, score > kProven || score < -kProven);
 }
 
 }  // namespace engine
