@@ -57,7 +57,7 @@ struct Style {
   bool reduce;        // late quiet moves searched shallower first
   int blur;           // random error added to quiet root scores (0: none)
   int width;          // places tried below the root under the normal rule (0: all)
-  bool useTime;       // iterations go on while half the time is left (else they stop early)
+  bool useTime;       // iterations begin until 45 % of the time is used (else they stop early)
 };
 
 }  // namespace
@@ -495,8 +495,8 @@ SearchResult Engine::Impl::Choose(const Position& position, const SearchOptions&
   s.growthMin = 5;
   s.growthMax = 15;
   if (s.style.useTime) {
-    // Iterations begin while more than half the time is left; the last may be cut short, and
-    // it still counts once its first move, the previous best, has been searched.
+    // Iterations begin until 45 % of the time is used; the last may be cut short, and it
+    // still counts once its first move, the previous best, has been searched.
     s.targetEnd = s.hardEnd;
     s.softEnd = s.start + std::chrono::microseconds(std::max(1000, ms * 450));
     s.growthMin = s.growthMax = 1;
