@@ -55,9 +55,9 @@ struct Style {
   bool extendForced;  // a forced block does not use up depth
   int defaultMs;      // the level's own time
   bool reduce;        // late quiet moves searched shallower first
-  int verify;         // root moves checked against the opponent's threat sequences (0: none)
   int blur;           // random error added to quiet root scores (0: none)
   int width;          // places tried below the root under the normal rule (0: all)
+  bool useTime;       // iterations begin until 45 % of the time is used (else they stop early)
 };
 
 }  // namespace
@@ -82,11 +82,7 @@ struct Engine::Impl {
   // hardEnd: the search stops; targetEnd: no iteration is begun that would likely end after
   // it; softEnd: none is begun at all.
   Clock::time_point start, hardEnd, targetEnd, softEnd;
-  // Past stableEnd an unchanged best move over stableIterations iterations ends the search (0:
-  // never), and while it holds an iteration is cut at quickEnd rather than hardEnd; the next
-  // iteration is expected to take growthMin..growthMax times the last one.
-  Clock::time_point stableEnd, quickEnd;
-  int stableIterations = 0;
+  // The next iteration is expected to take growthMin..growthMax times the last one.
   double growthMin = 5, growthMax = 15;
   int killers[kMaxPly][2];
   int history[2][kMaxPlaces];
@@ -346,13 +342,7 @@ struct Engine::Impl {
     const int remaining = pos.Geo().places - pos.MoveCount();
     Clock::time_point iterationStart = Clock::now();
     double lastTook = 0;
-    int lastBest = -1, stable = 0;
-    const Clock::time_point searchEnd = hardEnd;
     for (int depth = 1; depth <= std::min(style.maxDepth, remaining); ++depth) {
-      // While the best move holds, an iteration may run only to quickEnd; one that changed it
-      // recently gets the whole time to settle.
-      if (stableIterations > 0)
-        hardEnd = stable >= stableIterations ? std::min(searchEnd, quickEnd) : searchEnd;
       int alpha = -kInfinity, iterBest = -1, iterScore = -kInfinity;
       for (int a = 0; a < n; ++a) {
         pos.PlayIndex(list[a]);
@@ -381,14 +371,13 @@ struct Engine::Impl {
         bestScore = iterScore;
         if (!stopped) *depthDone = depth;
         // The best move first for the next iteration.
-        const int p = list[iterBest];
-        for (int b = iterBest; b > 0; --b) list[b] = list[b - 1];
+        const int p = list[iterBest], v = value[iterBest];
+        for (int b = iterBest; b > 0; --b) list[b] = list[b - 1], value[b] = value[b - 1];
         list[0] = p;
+        value[0] = v;
       }
       if (stopped) break;
       if (bestScore > kProven || bestScore < -kProven) break;  // settled
-      stable = (depth > 1 && bestMove == lastBest) ? stable + 1 : 0;
-      lastBest = bestMove;
       // Stop when the next iteration, judged by how the last ones grew, would not finish.
       const Clock::time_point now = Clock::now();
       const double took = std::chrono::duration<double>(now - iterationStart).count();
@@ -396,24 +385,12 @@ struct Engine::Impl {
           lastTook > 0 ? std::max(growthMin, std::min(growthMax, took / lastTook)) : 6.0;
       const double left = std::chrono::duration<double>(targetEnd - now).count();
       if (now >= softEnd || took * growth > left) break;
-      // A best move that has survived several deeper looks rarely changes: answer it.
-      if (stableIterations > 0 && stable >= stableIterations && now >= stableEnd) break;
       lastTook = took;
       iterationStart = now;
-    }
-    // The moves by their last scores, for the checks after the search.
-    rootCount = 0;
-    for (int a = 0; a < n; ++a) {
-      int b = rootCount++;
-      for (; b > 0 && rootValue[b - 1] < value[a]; --b)
-        rootList[b] = rootList[b - 1], rootValue[b] = rootValue[b - 1];
-      rootList[b] = list[a];
-      rootValue[b] = value[a];
     }
     *score = bestScore;
     return bestMove;
   }
-  int rootList[kMaxPlaces], rootValue[kMaxPlaces], rootCount = 0;
 };
 
 namespace {
@@ -444,16 +421,16 @@ int MirrorMove(const Position& pos) {
 }
 
 Style LevelStyle(int level, bool reference) {
-  if (reference) return Style{64, 0, 0, false, 300, false, 0, 0, 0};
+  if (reference) return Style{64, 0, 0, false, 300, false, 0, 0, true};
   switch (level) {
     case 1:
-      return Style{1, 0, 0, false, 20, false, 0, 0, 0};
+      return Style{1, 0, 0, false, 20, false, 0, 0, false};
     case 2:
-      return Style{1, 0, 0, false, 50, false, 0, 12, 0};
+      return Style{1, 0, 0, false, 50, false, 12, 0, false};
     case 3:
-      return Style{2, 0, 2, true, 90, false, 0, 0, 0};
+      return Style{2, 0, 2, true, 90, false, 0, 0, false};
     default:
-      return Style{64, 24, 2, true, 600, true, kMaxPlaces, 0, 20};
+      return Style{64, 24, 2, true, 190, true, 0, 20, true};
   }
 }
 
@@ -512,27 +489,17 @@ SearchResult Engine::Impl::Choose(const Position& position, const SearchOptions&
   const int level = std::max(1, std::min(4, options.level));
   s.style = LevelStyle(level, options.reference);
   const int ms = options.moveTimeMs > 0 ? options.moveTimeMs : s.style.defaultMs;
-  // The search proper gets three quarters of the time when the last quarter checks its answer.
-  const bool verifies = s.style.verify > 0 && position.GetRule() == Rule::kNormal;
-  s.hardEnd = s.start + std::chrono::milliseconds(verifies ? std::max(1, ms * 3 / 4) : ms);
+  s.hardEnd = s.start + std::chrono::milliseconds(ms);
   s.targetEnd = s.start + std::chrono::microseconds(std::max(1000, ms * 333));
   s.softEnd = s.start + std::chrono::microseconds(std::max(1000, ms * 200));
-  s.stableIterations = 0;
   s.growthMin = 5;
   s.growthMax = 15;
-  const bool full = level == 4 && !options.reference;
-  if (full) {
-    // Most positions are settled long before the cap: iterations begin only in its first
-    // eighth, and once the best move holds they stop early and are cut at a fifth; only a
-    // move still changing gets the rest. The growth estimate reaches high enough for the wide
-    // trees of "Lose to win", so that a hopeless iteration is not begun.
-    s.targetEnd = s.start + std::chrono::microseconds(std::max(1000, ms * 250));
-    s.softEnd = s.start + std::chrono::microseconds(std::max(1000, ms * 125));
-    s.stableEnd = s.start + std::chrono::microseconds(std::max(1000, ms * 80));
-    s.quickEnd = s.start + std::chrono::microseconds(std::max(1000, ms * 200));
-    s.stableIterations = 2;
-    s.growthMin = 4;
-    s.growthMax = 40;
+  if (s.style.useTime) {
+    // Iterations begin until 45 % of the time is used; the last may be cut short, and it
+    // still counts once its first move, the previous best, has been searched.
+    s.targetEnd = s.hardEnd;
+    s.softEnd = s.start + std::chrono::microseconds(std::max(1000, ms * 450));
+    s.growthMin = s.growthMax = 1;
   }
   s.pos = position;
   s.salt = Salt(position);
@@ -613,10 +580,13 @@ SearchResult Engine::Impl::Choose(const Position& position, const SearchOptions&
     const int stored = BookMove(pos);
     if (stored >= 0) return finish(stored, "book", kWinScore - 100, true);
     if (g.n == 3 && g.len == 3 && !s.normal && MirrorMove(pos) < 0) {
-      // Past the stored table the small lattice is searched to the end, with all the time.
+      // Past the stored table the small lattice is searched to the end, with all the time
+      // (at the level's own time a little more than the search gets: such a search rarely
+      // needs it, and then nothing else would find the win).
       s.cube3.stopped = false;
       const auto saved = s.hardEnd;
-      s.hardEnd = s.start + std::chrono::milliseconds(ms);
+      s.hardEnd = s.start + std::chrono::milliseconds(
+                                level == 4 && options.moveTimeMs <= 0 ? std::max(ms, 600) : ms);
       const int won = s.cube3.WinningMove(pos);
       s.hardEnd = saved;
       if (won >= 0) return finish(won, "solved", kWinScore - 100, true);
@@ -644,39 +614,8 @@ SearchResult Engine::Impl::Choose(const Position& position, const SearchOptions&
   int score = 0, depth = 0;
   int best = s.Root(allowed, &score, &depth);
   result.depth = depth;
-  if (s.normal && s.style.verify > 0 && score <= kProven && !s.Cancelled()) {
-    // The horizon hides long threat sequences: take the best-scored move after which the
-    // opponent has none, checking a few in order within a little extra time.
-    s.stopped = false;
-    s.hardEnd = std::min(s.start + std::chrono::milliseconds(ms),
-                         Clock::now() + std::chrono::microseconds(std::max(1000, ms * 80)));
-    // Short sequences first over every candidate, so that the time never runs out on a deep
-    // look at the first move while the second loses to a plain fork; then the long ones from
-    // the move that passed.
-    const int limit = std::min(s.rootCount, s.style.verify);
-    int from = 0;
-    for (const int reach : {3, 12}) {
-      for (int a = from; a < limit && !s.stopped; ++a) {
-        if (s.rootValue[a] < -kProven) break;
-        pos.PlayIndex(s.rootList[a]);
-        int first;
-        const bool lost = s.Threats(reach, &first);
-        pos.Undo();
-        if (!lost && !s.stopped) {
-          if (s.rootList[a] != best) result.how = "safe";
-          best = s.rootList[a];
-          score = s.rootValue[a];
-          from = a;
-          break;
-        }
-      }
-      if (s.stopped) break;
-    }
-    s.stopped = false;
-  }
   if (mirror >= 0 && score <= kProven) return finish(mirror, "mirror", score, false);
-  const char* how = std::strcmp(result.how, "safe") == 0 ? "safe" : "search";
-  return finish(best, how, score, score > kProven || score < -kProven);
+  return finish(best, "search", score, score > kProven || score < -kProven);
 }
 
 }  // namespace engine
