@@ -67,8 +67,24 @@ const LineTable& Table() {
   return t;
 }
 
-int Pop(std::uint64_t x) { return __builtin_popcountll(x); }
+bool Many(std::uint64_t x) { return (x & (x - 1)) != 0; }  // two places or more
 int Low(std::uint64_t x) { return __builtin_ctzll(x); }
+
+// The lines of one of the 13 directions: every line spans the lattice, so its cells are its
+// first place plus 0 to 3 strides. `start` holds the first places of the direction's lines;
+// shifting a mask right by t strides lines up each line's cell t on its first place, so one
+// word operation handles all the direction's lines at once.
+struct Family {
+  std::uint64_t start;
+  int stride;
+};
+constexpr Family kFamilies[13] = {
+    {0x1111111111111111ull, 1},  {0x000F000F000F000Full, 4}, {0x000000000000FFFFull, 16},
+    {0x0001000100010001ull, 5},  {0x0008000800080008ull, 3}, {0x0000000000001111ull, 17},
+    {0x0000000000008888ull, 15}, {0x000000000000000Full, 20}, {0x000000000000F000ull, 12},
+    {0x1ull, 21},                {0x8ull, 19},               {0x1000ull, 13},
+    {0x8000ull, 11},
+};
 
 struct Search {
   const LineTable& lines;
@@ -76,33 +92,47 @@ struct Search {
   std::uint8_t* seq;
   int* seqLen;
 
-  // Attacker to move; threatsLeft attacker moves may still be made.
-  bool Win(std::uint64_t a, std::uint64_t d, int threatsLeft, int ply) {
-    const std::uint64_t mine = Completing(a, d);
-    if (mine) return Record(ply, Low(mine)), true;
-    const std::uint64_t theirs = Completing(d, a);
-    if (Pop(theirs) >= 2 || threatsLeft <= 0) return false;
-    std::uint64_t candidates = Threatening(a, d);
-    if (theirs) candidates &= theirs;
-    // Moves that leave two lines one short at once first: they end the sequence here.
+  // Attacker to move, with no line one short; `theirs` holds the defender's places that complete
+  // a line now (Completing(d, a)); threatsLeft attacker moves may still be made.
+  bool Win(std::uint64_t a, std::uint64_t d, std::uint64_t theirs, int threatsLeft, int ply) {
+    if (Many(theirs) || threatsLeft <= 0) return false;
+    std::uint64_t candidates;
+    if (theirs) {
+      // The attacker must block the defender's line: the block is a candidate when it threatens.
+      const int q = Low(theirs);
+      candidates = 0;
+      for (int l = 0; l < lines.throughCount[q]; ++l) {
+        const std::uint64_t line = lines.through[q][l], held = line & a;
+        if (!(line & d) && Many(held) && !Many(held & (held - 1))) candidates = theirs;
+      }
+    } else {
+      candidates = Threatening(a, d);
+    }
+    // Moves that leave two lines one short at once first: they end the sequence here. The
+    // second pass tries the rest, each with the defender's forced reply.
+    std::uint64_t made[64];
     for (int pass = 0; pass < 2; ++pass)
       for (std::uint64_t c = candidates; c; c &= c - 1) {
         if (--budget < 0) return false;
         const int p = Low(c);
         const std::uint64_t a2 = a | (std::uint64_t{1} << p);
         // The attacker had no line one short before, so any it has now runs through p.
-        const std::uint64_t made = CompletingThrough(lines, p, a2, d);
-        const int count = Pop(made);
-        if (count == 0) continue;
+        if (pass == 0) made[p] = CompletingThrough(lines, p, a2, d);
+        const std::uint64_t m = made[p];
+        if (!m) continue;
         // The defender, to move, wins first with a line of its own one short.
         if (theirs & ~(std::uint64_t{1} << p)) continue;
-        if (count >= 2) {
+        if (Many(m)) {
           if (pass == 0) return Record(ply, p), true;
           continue;
         }
         if (pass == 0) continue;
-        const std::uint64_t d2 = d | made;
-        if (Win(a2, d2, threatsLeft - 1, ply + 1)) return Record(ply, p), true;
+        // The defender blocks at m. The attacker's only line one short ran through m, and the
+        // defender's other lines one short ran through p (checked above), so the defender's
+        // lines one short now all run through m.
+        const std::uint64_t d2 = d | m;
+        if (Win(a2, d2, CompletingThrough(lines, Low(m), d2, a2), threatsLeft - 1, ply + 1))
+          return Record(ply, p), true;
         if (budget < 0) return false;
       }
     return false;
@@ -119,23 +149,33 @@ struct Search {
 const std::uint64_t* Lines() { return Table().line; }
 
 std::uint64_t Completing(std::uint64_t me, std::uint64_t other) {
-  const std::uint64_t* lines = Table().line;
   std::uint64_t out = 0;
-  for (int l = 0; l < 76; ++l) {
-    const std::uint64_t line = lines[l];
-    const std::uint64_t empty = line & ~me;  // exactly one place: no popcount instruction needed
-    if (!(line & other) && empty && !(empty & (empty - 1))) out |= empty;
+  for (const Family& f : kFamilies) {
+    const std::uint64_t m0 = me & f.start, m1 = (me >> f.stride) & f.start,
+                        m2 = (me >> 2 * f.stride) & f.start, m3 = (me >> 3 * f.stride) & f.start;
+    const std::uint64_t free = ~(other | other >> f.stride | other >> 2 * f.stride |
+                                 other >> 3 * f.stride) &
+                               f.start;
+    const std::uint64_t m01 = m0 & m1, m23 = m2 & m3;
+    out |= (m1 & m23 & ~m0 & free) | (m0 & m23 & ~m1 & free) << f.stride |
+           (m01 & m3 & ~m2 & free) << 2 * f.stride | (m01 & m2 & ~m3 & free) << 3 * f.stride;
   }
   return out;
 }
 
 std::uint64_t Threatening(std::uint64_t me, std::uint64_t other) {
-  const std::uint64_t* lines = Table().line;
   std::uint64_t out = 0;
-  for (int l = 0; l < 76; ++l) {
-    const std::uint64_t line = lines[l];
-    const std::uint64_t empty = line & ~me, rest = empty & (empty - 1);  // exactly two places
-    if (!(line & other) && rest && !(rest & (rest - 1))) out |= empty;
+  for (const Family& f : kFamilies) {
+    const std::uint64_t m0 = me & f.start, m1 = (me >> f.stride) & f.start,
+                        m2 = (me >> 2 * f.stride) & f.start, m3 = (me >> 3 * f.stride) & f.start;
+    const std::uint64_t free = ~(other | other >> f.stride | other >> 2 * f.stride |
+                                 other >> 3 * f.stride) &
+                               f.start;
+    // Exactly two of the four cells: both of one pair and neither of the other, or one of each.
+    const std::uint64_t s01 = m0 ^ m1, c01 = m0 & m1, s23 = m2 ^ m3, c23 = m2 & m3;
+    const std::uint64_t two = ((c01 & ~(s23 | c23)) | (c23 & ~(s01 | c01)) | (s01 & s23)) & free;
+    out |= (two & ~m0) | (two & ~m1) << f.stride | (two & ~m2) << 2 * f.stride |
+           (two & ~m3) << 3 * f.stride;
   }
   return out;
 }
@@ -147,7 +187,11 @@ int ThreatWin(std::uint64_t attacker, std::uint64_t defender, int maxThreats, in
   if (seqLen) *seqLen = 0;
   std::uint8_t local[32];
   if (!seq) s.seq = local;
-  if (!s.Win(attacker, defender, maxThreats, 0)) return -1;
+  if (const std::uint64_t mine = Completing(attacker, defender)) {
+    s.Record(0, Low(mine));
+    return Low(mine);
+  }
+  if (!s.Win(attacker, defender, Completing(defender, attacker), maxThreats, 0)) return -1;
   return s.seq[0];
 }
 
@@ -157,11 +201,11 @@ bool ThreatReplay(std::uint64_t a, std::uint64_t d, const std::uint8_t* seq, int
     const std::uint64_t theirs = Completing(d, a);
     const std::uint64_t bit = std::uint64_t{1} << seq[m];
     if ((a | d) & bit) return false;
-    if (Pop(theirs) >= 2 || (theirs && theirs != bit)) return false;
+    if (Many(theirs) || (theirs && theirs != bit)) return false;
     a |= bit;
     const std::uint64_t made = Completing(a, d);
     if (!made) return false;
-    if (Pop(made) >= 2) return true;
+    if (Many(made)) return true;
     d |= made;
   }
   return Completing(a, d) != 0;
@@ -217,7 +261,7 @@ int ForcedMove(const Position& pos, const char** how) {
   Masks(pos, &w, &b);
   if (const std::uint64_t win = Completing(w, b)) return *how = "win", Low(win);
   const std::uint64_t theirs = Completing(b, w);
-  if (Pop(theirs) >= 2) return -1;
+  if (Many(theirs)) return -1;
   const int threat = ThreatWin(w, b, kMaxThreats, kBudget);
   if (threat >= 0) return *how = "threats", threat;
   if (theirs) return *how = "block", Low(theirs);

@@ -357,12 +357,25 @@ struct Walk {
 
 }  // namespace
 
-// cubilon-solve cube4 THREADS SECONDS WIDTH PROVEN_FILE > TABLE
+// cubilon-solve cube4 THREADS SECONDS WIDTH PROVEN_FILE [TABLE_LOG2 [i,j,k ...]] > TABLE
+// TABLE_LOG2: each class's transposition table holds 2^TABLE_LOG2 entries (24 bytes each);
+// the replies i,j,k that follow (when given) limit the run to their classes.
 int Cube4(int argc, char** argv) {
   const int threads = argc >= 3 ? std::atoi(argv[2]) : 8;
   const int seconds = argc >= 4 ? std::atoi(argv[3]) : 600;
   const int width = argc >= 5 ? std::atoi(argv[4]) : 6;
   const char* provenFile = argc >= 6 ? argv[5] : nullptr;
+  const int tableLog2 = argc >= 7 ? std::atoi(argv[6]) : 23;
+  std::set<std::uint64_t> only;
+  for (int a = 7; a < argc; ++a) {
+    int i = 0, j = 0, k = 0;
+    if (std::sscanf(argv[a], "%d,%d,%d", &i, &j, &k) != 3 || i < 0 || j < 0 || k < 0 || i > 3 ||
+        j > 3 || k > 3) {
+      std::fprintf(stderr, "cube4: not a place: %s\n", argv[a]);
+      return 2;
+    }
+    only.insert(cube4::CanonicalKey(Bit(0), Bit((i * 4 + j) * 4 + k)));
+  }
   const auto started = Clock::now();
   auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - started).count(); };
 
@@ -370,9 +383,12 @@ int Cube4(int argc, char** argv) {
   std::vector<int> replies;
   std::set<std::uint64_t> classes;
   for (int q = 1; q < 64; ++q)
-    if (classes.insert(cube4::CanonicalKey(Bit(0), Bit(q))).second) replies.push_back(q);
-  std::fprintf(stderr, "cube4: %zu reply classes, %d threads, %d s each at most, width %d\n",
-               replies.size(), threads, seconds, width);
+    if (classes.insert(cube4::CanonicalKey(Bit(0), Bit(q))).second &&
+        (only.empty() || only.count(cube4::CanonicalKey(Bit(0), Bit(q)))))
+      replies.push_back(q);
+  std::fprintf(stderr,
+               "cube4: %zu reply classes, %d threads, %d s each at most, width %d, table 2^%d\n",
+               replies.size(), threads, seconds, width, tableLog2);
 
   std::mutex lock;
   std::map<std::uint64_t, int> table;
@@ -385,7 +401,7 @@ int Cube4(int argc, char** argv) {
       const int q = replies[c];
       const Place at = Geometry::Get(4, 4)->At(q);
       const auto t0 = Clock::now();
-      Prover prover(23, width, t0 + std::chrono::seconds(seconds));
+      Prover prover(tableLog2, width, t0 + std::chrono::seconds(seconds));
       const bool ok = prover.Prove(Bit(0), Bit(q));
       const double s = std::chrono::duration<double>(Clock::now() - t0).count();
       // The walks run one at a time on the one table: a walk that meets a position another
@@ -420,13 +436,15 @@ int Cube4(int argc, char** argv) {
   for (auto& t : pool) t.join();
 
   std::sort(proven.begin(), proven.end());
+  std::string args;
+  for (int a = 2; a < argc; ++a) args += std::string(" ") + argv[a];
   std::printf(
       "// White's moves on the 4 x 4 x 4 lattice, L 4, after the opening 0,0,0, where its winning\n"
       "// strategy needs a stored move (wins, blocks and threat sequences are found in play):\n"
       "// canonical key, move in the canonical frame. Written by\n"
-      "//   build/engine/cubilon-solve cube4 %d %d %d engine/data/cube4_proven.inc"
+      "//   build/engine/cubilon-solve cube4%s"
       " > engine/data/cube4_white.inc 2> engine/data/cube4_white.log\n",
-      threads, seconds, width);
+      args.c_str());
   for (const auto& entry : table)
     std::printf("{0x%016llxull, %d},\n", static_cast<unsigned long long>(entry.first),
                 entry.second);

@@ -104,6 +104,31 @@ TEST(Cube4, WhiteWinsEveryGameOfTheProvenClasses) {
   if (walked == 0) GTEST_SKIP() << "no class of Black's reply is proven yet";
 }
 
+// The word-parallel line scans agree with a plain count over the lattice's 76 lines, on random
+// stones of both colours at every density.
+TEST(Cube4, LineScansMatchACountOverEveryLine) {
+  const Geometry* g = Geometry::Get(4, 4);
+  ASSERT_EQ(g->lineCount, 76);
+  std::mt19937_64 rng(11);
+  for (int trial = 0; trial < 20000; ++trial) {
+    std::uint64_t taken = rng();
+    if (trial % 3 == 1) taken &= rng();
+    if (trial % 3 == 2) taken |= rng();
+    const std::uint64_t me = taken & rng(), other = taken & ~me;
+    std::uint64_t completing = 0, threatening = 0;
+    for (int l = 0; l < g->lineCount; ++l) {
+      std::uint64_t line = 0;
+      for (int q = 0; q < 4; ++q) line |= std::uint64_t{1} << g->linePlaces[l * 4 + q];
+      if (line & other) continue;
+      const int mine = __builtin_popcountll(line & me);
+      if (mine == 3) completing |= line & ~me;
+      if (mine == 2) threatening |= line & ~me;
+    }
+    ASSERT_EQ(cube4::Completing(me, other), completing) << std::hex << me << " " << other;
+    ASSERT_EQ(cube4::Threatening(me, other), threatening) << std::hex << me << " " << other;
+  }
+}
+
 // Where the threat-sequence search reports a win, it is one: every Black defence loses to the
 // forced moves alone. Positions from random play, kept when White has such a win.
 TEST(Cube4, ThreatSequencesWinAgainstEveryDefence) {
