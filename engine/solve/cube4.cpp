@@ -80,6 +80,17 @@ class Prover {
   std::uint64_t Nodes() const { return m_nodes; }
   bool Stopped() const { return m_stopped; }
   void SetDeadline(Clock::time_point d) { m_deadline = d; }
+  void SetCancel(const std::atomic<bool>* cancel) { m_cancel = cancel; }
+  // White's moves the search tries from this position (White to move).
+  int RootMoves(std::uint64_t w, std::uint64_t b, int* out) {
+    m_w = w;
+    m_b = b;
+    return Moves(true, out);
+  }
+  void SetOptions(bool mobility, bool local) {
+    m_mobility = mobility;
+    m_local = local;
+  }
 
  private:
   // The key of each image of the position, kept as stones come and go.
@@ -152,6 +163,14 @@ class Prover {
     } else {
       if (cube4::Completing(b, w) || !~(w | b)) return void(*pn = kInf), void(*dn = 0);
       if (Pop(cube4::Completing(w, b)) >= 2) return void(*pn = 0), void(*dn = kInf);
+      if (m_mobility) {
+        // Black's moves left by the zone cut: each is one more position to prove, so White's
+        // moves that leave Black fewest defences are tried first; none left is a proof.
+        int moves[64];
+        const int n = Moves(false, moves);
+        if (n == 0) return void(*pn = 0), void(*dn = kInf);
+        *pn = static_cast<std::uint32_t>(n);
+      }
     }
   }
 
@@ -211,17 +230,22 @@ class Prover {
       Store(key, *pnOut, *dnOut, 1);
       return;
     }
+    // The children's values, kept here as well as in the table: an entry the table drops is
+    // not evaluated again while this node is searched.
     std::uint64_t childKey[64];
+    std::uint32_t childPn[64], childDn[64];
     for (int c = 0; c < n; ++c) {
       childKey[c] = ChildKey(white ? kWhite : kBlack, moves[c]);
-      if (!Find(childKey[c])) {
+      if (const Entry* e = Find(childKey[c])) {
+        childPn[c] = e->pn;
+        childDn[c] = e->dn;
+      } else {
         if (white)
           m_w |= Bit(moves[c]);
         else
           m_b |= Bit(moves[c]);
-        std::uint32_t pn, dn;
-        Leaf(!white, &pn, &dn);
-        Store(childKey[c], pn, dn, 1);
+        Leaf(!white, &childPn[c], &childDn[c]);
+        Store(childKey[c], childPn[c], childDn[c], 1);
         if (white)
           m_w &= ~Bit(moves[c]);
         else
@@ -237,9 +261,13 @@ class Prover {
       int bestChild = -1;
       std::uint32_t bestOther = 0;
       for (int c = 0; c < n; ++c) {
-        const Entry* e = Find(childKey[c]);
-        std::uint32_t cpn = 1, cdn = 1;
-        if (e) cpn = e->pn, cdn = e->dn;
+        std::uint32_t cpn = childPn[c], cdn = childDn[c];
+        if (const Entry* e = Find(childKey[c])) {
+          cpn = e->pn;
+          cdn = e->dn;
+        } else if (!m_local) {
+          cpn = cdn = 1;
+        }
         const std::uint32_t minor = white ? cpn : cdn, major = white ? cdn : cpn;
         sum += major;
         if (minor < best) {
@@ -257,7 +285,7 @@ class Prover {
       if (pn >= thpn || dn >= thdn || pn == 0 || dn == 0) break;
       if (--m_untilClock <= 0) {
         m_untilClock = 1024;
-        if (Clock::now() > m_deadline) m_stopped = true;
+        if (Clock::now() > m_deadline || (m_cancel && *m_cancel)) m_stopped = true;
       }
       if (m_stopped) break;
       // The next best child's value plus a quarter: fewer returns to this node.
@@ -272,6 +300,8 @@ class Prover {
       std::uint32_t cpn, cdn;
       Mid(white ? thMinor : thMajor, white ? thMajor : thMinor, &cpn, &cdn);
       Unplay(white, p);
+      childPn[bestChild] = cpn;
+      childDn[bestChild] = cdn;
     }
     Store(key, pn, dn, m_nodes - work0 + 1);
     *pnOut = pn;
@@ -288,6 +318,9 @@ class Prover {
   std::uint64_t m_keys[192];
   std::uint64_t m_nodes = 0;
   bool m_stopped = false;
+  const std::atomic<bool>* m_cancel = nullptr;  // set when another job proved the class
+  bool m_mobility = false;  // a Black-to-move leaf's proof number: its moves after the zone cut
+  bool m_local = true;     // children's values kept in the node when the table drops them
   int m_untilClock = 1024;  // descents left before the deadline is read again
 };
 
@@ -300,6 +333,8 @@ struct Walk {
   std::unordered_set<std::uint64_t> seen;
   std::uint64_t positions = 0, threatSettled = 0;
   std::string failure;
+  int reproveSeconds = 60;     // the time a position the table lost may take to prove again
+  std::uint64_t reproofs = 0;  // positions proven again
 
   bool Go(Position& pos) {
     if (pos.Decided() || pos.Full()) {
@@ -338,7 +373,8 @@ struct Walk {
       } else {
         move = prover.ProvenMove(w, b);
         if (move < 0) {
-          prover.SetDeadline(Clock::now() + std::chrono::seconds(60));
+          ++reproofs;
+          prover.SetDeadline(Clock::now() + std::chrono::seconds(reproveSeconds));
           if (prover.Prove(w, b)) move = prover.ProvenMove(w, b);
         }
         if (move < 0) {
@@ -357,21 +393,42 @@ struct Walk {
 
 }  // namespace
 
-// cubilon-solve cube4 THREADS SECONDS WIDTH PROVEN_FILE [TABLE_LOG2 [i,j,k ...]] > TABLE
+// cubilon-solve cube4 THREADS SECONDS WIDTH PROVEN_FILE [TABLE_LOG2 [i,j,k ...]] [OPTIONS] > TABLE
 // TABLE_LOG2: each class's transposition table holds 2^TABLE_LOG2 entries (24 bytes each);
-// the replies i,j,k that follow (when given) limit the run to their classes.
+// the replies i,j,k that follow (when given) limit the run to their classes. OPTIONS, to
+// measure what each part of the search buys: --mobility (a Black-to-move leaf starts at its
+// number of moves after the zone cut, not 1), --no-local (a node reads its children's values
+// from the table alone); and --split=S: a class not proven within SECONDS is split into its
+// root moves, each proven alone (one thread, S seconds).
 int Cube4(int argc, char** argv) {
-  const int threads = argc >= 3 ? std::atoi(argv[2]) : 8;
-  const int seconds = argc >= 4 ? std::atoi(argv[3]) : 600;
-  const int width = argc >= 5 ? std::atoi(argv[4]) : 6;
-  const char* provenFile = argc >= 6 ? argv[5] : nullptr;
-  const int tableLog2 = argc >= 7 ? std::atoi(argv[6]) : 23;
+  std::vector<char*> arg;
+  bool mobility = false, local = true;
+  int splitSeconds = 0;
+  for (int a = 0; a < argc; ++a) {
+    const std::string s = argv[a];
+    if (s == "--mobility")
+      mobility = true;
+    else if (s.rfind("--split=", 0) == 0)
+      splitSeconds = std::atoi(s.c_str() + 8);
+    else if (s == "--no-local")
+      local = false;
+    else if (s.rfind("--", 0) == 0)
+      return std::fprintf(stderr, "cube4: unknown option %s\n", argv[a]), 2;
+    else
+      arg.push_back(argv[a]);
+  }
+  const int count = static_cast<int>(arg.size());
+  const int threads = count >= 3 ? std::atoi(arg[2]) : 8;
+  const int seconds = count >= 4 ? std::atoi(arg[3]) : 600;
+  const int width = count >= 5 ? std::atoi(arg[4]) : 6;
+  const char* provenFile = count >= 6 ? arg[5] : nullptr;
+  const int tableLog2 = count >= 7 ? std::atoi(arg[6]) : 23;
   std::set<std::uint64_t> only;
-  for (int a = 7; a < argc; ++a) {
+  for (int a = 7; a < count; ++a) {
     int i = 0, j = 0, k = 0;
-    if (std::sscanf(argv[a], "%d,%d,%d", &i, &j, &k) != 3 || i < 0 || j < 0 || k < 0 || i > 3 ||
+    if (std::sscanf(arg[a], "%d,%d,%d", &i, &j, &k) != 3 || i < 0 || j < 0 || k < 0 || i > 3 ||
         j > 3 || k > 3) {
-      std::fprintf(stderr, "cube4: not a place: %s\n", argv[a]);
+      std::fprintf(stderr, "cube4: not a place: %s\n", arg[a]);
       return 2;
     }
     only.insert(cube4::CanonicalKey(Bit(0), Bit((i * 4 + j) * 4 + k)));
@@ -390,28 +447,81 @@ int Cube4(int argc, char** argv) {
                "cube4: %zu reply classes, %d threads, %d s each at most, width %d, table 2^%d\n",
                replies.size(), threads, seconds, width, tableLog2);
 
+  // The jobs: first each class whole, within SECONDS; a class not proven so is then split (with
+  // --split=S) into one job per White move the search tries at its root, S seconds each, the
+  // best-ranked moves of every split class first. The first job that proves a move proves the
+  // class and stops the class's other jobs.
+  struct Job {
+    int cls, reply, move, rank;  // move -1: the class whole
+  };
+  std::vector<Job> jobs;
+  std::size_t taken = 0;  // jobs handed out
+  int running = 0;        // jobs being proven
   std::mutex lock;
+  std::vector<std::atomic<bool>> settled(replies.size());
+  for (std::size_t c = 0; c < replies.size(); ++c) {
+    settled[c] = false;
+    jobs.push_back({static_cast<int>(c), replies[c], -1, 0});
+  }
+  auto splitClass = [&](const Job& whole) {  // under the lock
+    int moves[64];
+    Prover probe(4, width, Clock::now());
+    const int n = probe.RootMoves(Bit(0), Bit(whole.reply), moves);
+    for (int m = 0; m < n; ++m) jobs.push_back({whole.cls, whole.reply, moves[m], m + 1});
+    // Stable: among the jobs waiting, lower ranks first, then the order they came in.
+    std::stable_sort(jobs.begin() + static_cast<std::ptrdiff_t>(taken), jobs.end(),
+                     [](const Job& x, const Job& y) { return x.rank < y.rank; });
+  };
+
   std::map<std::uint64_t, int> table;
   std::vector<int> proven;
-  std::atomic<std::size_t> next{0};
   auto worker = [&] {
     for (;;) {
-      const std::size_t c = next++;
-      if (c >= replies.size()) return;
-      const int q = replies[c];
+      Job job;
+      {
+        std::unique_lock<std::mutex> hold(lock);
+        if (taken >= jobs.size()) {
+          if (running == 0) return;
+          hold.unlock();
+          std::this_thread::sleep_for(std::chrono::milliseconds(200));
+          continue;
+        }
+        job = jobs[taken++];
+        if (settled[job.cls]) continue;
+        ++running;
+      }
+      const int jobSeconds = job.move < 0 ? seconds : splitSeconds;
+      const int q = job.reply;
       const Place at = Geometry::Get(4, 4)->At(q);
       const auto t0 = Clock::now();
-      Prover prover(tableLog2, width, t0 + std::chrono::seconds(seconds));
-      const bool ok = prover.Prove(Bit(0), Bit(q));
+      Prover prover(tableLog2, width, t0 + std::chrono::seconds(jobSeconds));
+      prover.SetOptions(mobility, local);
+      prover.SetCancel(&settled[job.cls]);
+      const bool ok = job.move < 0 ? prover.Prove(Bit(0), Bit(q))
+                                   : prover.Prove(Bit(0) | Bit(job.move), Bit(q));
+      prover.SetCancel(nullptr);
       const double s = std::chrono::duration<double>(Clock::now() - t0).count();
+      char what[48] = "";
+      if (job.move >= 0) {
+        const Place m = Geometry::Get(4, 4)->At(job.move);
+        std::snprintf(what, sizeof what, ", White %d,%d,%d", m.i, m.j, m.k);
+      }
       // The walks run one at a time on the one table: a walk that meets a position another
       // class stored plays the stored move, so the table the engine gets is the one walked.
       std::unique_lock<std::mutex> hold(lock);
+      --running;
+      if (settled[job.cls]) {
+        std::fprintf(stderr, "  reply %d,%d,%d%s: %s after %.1f s, %llu nodes; the class was "
+                     "proven by another move\n", at.i, at.j, at.k, what, ok ? "proven" : "stopped",
+                     s, static_cast<unsigned long long>(prover.Nodes()));
+        continue;
+      }
       const std::size_t before = table.size();
       std::map<std::uint64_t, int> kept;
       if (ok) kept = table;
       bool walked = false;
       Walk walk{prover, table, {}, 0, 0, ""};
+      walk.reproveSeconds = jobSeconds;
       if (ok) {
         Position pos;
         std::string reason;
@@ -421,14 +531,20 @@ int Cube4(int argc, char** argv) {
       }
       const std::size_t added = table.size() - before;
       std::fprintf(stderr,
-                   "  reply %d,%d,%d: %s in %.1f s, %llu nodes; walk %s: %llu positions, %llu "
-                   "by threat sequences, %zu stored (%.1f s since start)\n",
-                   at.i, at.j, at.k, ok ? "proven" : "not proven", s,
+                   "  reply %d,%d,%d%s: %s in %.1f s, %llu nodes; walk %s: %llu positions, %llu "
+                   "by threat sequences, %llu proven again, %zu stored (%.1f s since start)\n",
+                   at.i, at.j, at.k, what, ok ? "proven" : "not proven", s,
                    static_cast<unsigned long long>(prover.Nodes()),
                    ok ? (walked ? "won" : walk.failure.c_str()) : "skipped",
                    static_cast<unsigned long long>(walk.positions),
-                   static_cast<unsigned long long>(walk.threatSettled), added, elapsed());
-      if (ok && walked) proven.push_back(q);
+                   static_cast<unsigned long long>(walk.threatSettled),
+                   static_cast<unsigned long long>(walk.reproofs), added, elapsed());
+      if (ok && walked) {
+        proven.push_back(q);
+        settled[job.cls] = true;
+      } else if (!ok && job.move < 0 && splitSeconds > 0) {
+        splitClass(job);
+      }
     }
   };
   std::vector<std::thread> pool;
