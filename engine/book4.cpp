@@ -2,6 +2,7 @@
 #include "engine/book4.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/book.h"
@@ -79,11 +80,19 @@ struct Family {
   int stride;
 };
 constexpr Family kFamilies[13] = {
-    {0x1111111111111111ull, 1},  {0x000F000F000F000Full, 4}, {0x000000000000FFFFull, 16},
-    {0x0001000100010001ull, 5},  {0x0008000800080008ull, 3}, {0x0000000000001111ull, 17},
-    {0x0000000000008888ull, 15}, {0x000000000000000Full, 20}, {0x000000000000F000ull, 12},
-    {0x1ull, 21},                {0x8ull, 19},               {0x1000ull, 13},
-    {0x8000ull, 11},
+    {0x1111111111111111ull, 1},   // along k
+    {0x000F000F000F000Full, 4},   // along j
+    {0x000000000000FFFFull, 16},  // along i
+    {0x0001000100010001ull, 5},   // j and k up together, in each plane of i
+    {0x0008000800080008ull, 3},   // j up, k down
+    {0x0000000000001111ull, 17},  // i and k up, in each plane of j
+    {0x0000000000008888ull, 15},  // i up, k down
+    {0x000000000000000Full, 20},  // i and j up, in each plane of k
+    {0x000000000000F000ull, 12},  // i up, j down
+    {0x1ull, 21},                 // the four space diagonals: from 0,0,0
+    {0x8ull, 19},                 // from 0,0,3
+    {0x1000ull, 13},              // from 0,3,0
+    {0x8000ull, 11},              // from 0,3,3
 };
 
 struct Search {
@@ -153,9 +162,8 @@ std::uint64_t Completing(std::uint64_t me, std::uint64_t other) {
   for (const Family& f : kFamilies) {
     const std::uint64_t m0 = me & f.start, m1 = (me >> f.stride) & f.start,
                         m2 = (me >> 2 * f.stride) & f.start, m3 = (me >> 3 * f.stride) & f.start;
-    const std::uint64_t free = ~(other | other >> f.stride | other >> 2 * f.stride |
-                                 other >> 3 * f.stride) &
-                               f.start;
+    const std::uint64_t free =
+        ~(other | other >> f.stride | other >> 2 * f.stride | other >> 3 * f.stride) & f.start;
     const std::uint64_t m01 = m0 & m1, m23 = m2 & m3;
     out |= (m1 & m23 & ~m0 & free) | (m0 & m23 & ~m1 & free) << f.stride |
            (m01 & m3 & ~m2 & free) << 2 * f.stride | (m01 & m2 & ~m3 & free) << 3 * f.stride;
@@ -168,9 +176,8 @@ std::uint64_t Threatening(std::uint64_t me, std::uint64_t other) {
   for (const Family& f : kFamilies) {
     const std::uint64_t m0 = me & f.start, m1 = (me >> f.stride) & f.start,
                         m2 = (me >> 2 * f.stride) & f.start, m3 = (me >> 3 * f.stride) & f.start;
-    const std::uint64_t free = ~(other | other >> f.stride | other >> 2 * f.stride |
-                                 other >> 3 * f.stride) &
-                               f.start;
+    const std::uint64_t free =
+        ~(other | other >> f.stride | other >> 2 * f.stride | other >> 3 * f.stride) & f.start;
     // Exactly two of the four cells: both of one pair and neither of the other, or one of each.
     const std::uint64_t s01 = m0 ^ m1, c01 = m0 & m1, s23 = m2 ^ m3, c23 = m2 & m3;
     const std::uint64_t two = ((c01 & ~(s23 | c23)) | (c23 & ~(s01 | c01)) | (s01 & s23)) & free;
@@ -268,6 +275,84 @@ int ForcedMove(const Position& pos, const char** how) {
   return -1;
 }
 
+int RankedMoves(std::uint64_t me, std::uint64_t other, std::uint64_t among, int* list) {
+  const std::uint64_t mine3 = Threatening(me, other), theirs3 = Threatening(other, me);
+  const LineTable& t = Table();
+  int value[64], n = 0;
+  for (std::uint64_t f = among; f; f &= f - 1) {
+    const int p = Low(f);
+    int v = 0;
+    if (mine3 >> p & 1) v += 1000;
+    if (theirs3 >> p & 1) v += 400;
+    for (int l = 0; l < t.throughCount[p]; ++l) {
+      const std::uint64_t line = t.through[p][l];
+      if (!(line & other)) v += 1 + 4 * __builtin_popcountll(line & me);
+      if (!(line & me)) v += 1 + 3 * __builtin_popcountll(line & other);
+    }
+    int a = n++;
+    for (; a > 0 && value[a - 1] < v; --a) list[a] = list[a - 1], value[a] = value[a - 1];
+    list[a] = p;
+    value[a] = v;
+  }
+  return n;
+}
+
+int DefaultMove(std::uint64_t white, std::uint64_t black) {
+  int map = 0;
+  CanonicalKey(white, black, &map);
+  const std::uint8_t* m = Geometry::Get(4, 4)->symmetries[map].data();
+  std::uint64_t w = 0, b = 0;
+  for (std::uint64_t x = white; x; x &= x - 1) w |= std::uint64_t{1} << m[Low(x)];
+  for (std::uint64_t x = black; x; x &= x - 1) b |= std::uint64_t{1} << m[Low(x)];
+  int list[64];
+  if (RankedMoves(w, b, ~(w | b), list) == 0) return -1;
+  for (int q = 0; q < 64; ++q)
+    if (m[q] == list[0]) return q;
+  return -1;
+}
+
+int StrategyMove(const Position& pos, const char** how) {
+  const char* unused;
+  if (!how) how = &unused;
+  const int forced = ForcedMove(pos, how);
+  if (forced >= 0) return forced;
+  if (pos.N() != 4 || pos.L() != 4 || pos.GetRule() != Rule::kNormal || pos.ToMove() != kWhite ||
+      pos.Decided() || pos.Full())
+    return -1;
+  int map = 0;
+  std::uint64_t w, b;
+  Masks(pos, &w, &b);
+  const std::uint64_t key = CanonicalKey(w, b, &map);
+  const int stored = StoredMove(kTable, kTable + kTableSize, key, map, pos);
+  if (stored >= 0) return *how = "table", stored;
+  *how = "default";
+  return DefaultMove(w, b);
+}
+
+bool OnStrategy(const Position& pos) {
+  if (pos.N() != 4 || pos.L() != 4 || pos.GetRule() != Rule::kNormal || pos.MoveCount() < 2)
+    return false;
+  const Geometry& g = pos.Geo();
+  const std::uint64_t opening = CanonicalKey(std::uint64_t{1} << g.Index(pos.MoveAt(0)),
+                                             std::uint64_t{1} << g.Index(pos.MoveAt(1)));
+  int count = 0;
+  const int* proven = ProvenReplies(&count);
+  bool covered = false;
+  for (int c = 0; c < count; ++c)
+    covered = covered || CanonicalKey(1, std::uint64_t{1} << proven[c]) == opening;
+  if (!covered) return false;
+  Position p;
+  std::string reason;
+  if (!Position::FromMoves(4, 4, Rule::kNormal, {pos.MoveAt(0), pos.MoveAt(1)}, &p, &reason))
+    return false;
+  for (int t = 2; t < pos.MoveCount(); ++t) {
+    const int q = g.Index(pos.MoveAt(t));
+    if (t % 2 == 0 && StrategyMove(p) != q) return false;
+    p.PlayIndex(q);
+  }
+  return true;
+}
+
 int WhiteMove(const Position& pos, const char** how) {
   const char* unused;
   if (!how) how = &unused;
@@ -278,7 +363,8 @@ int WhiteMove(const Position& pos, const char** how) {
     return -1;
   const int stored = TableMove(pos);
   if (stored >= 0) return *how = "table", stored;
-  return -1;
+  if (!OnStrategy(pos)) return -1;
+  return StrategyMove(pos, how);
 }
 
 }  // namespace cube4

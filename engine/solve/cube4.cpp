@@ -69,6 +69,11 @@ class Prover {
     Mid(kInf - 1, kInf - 1, &pn, &dn);
     return pn == 0;
   }
+  // True when the table holds White's move p here as proven.
+  bool Proven(std::uint64_t w, std::uint64_t b, int p) {
+    const Entry* e = Find(cube4::CanonicalKey(w | Bit(p), b));
+    return e && e->pn == 0;
+  }
   // A White move whose position is proven, -1 when the table holds none.
   int ProvenMove(std::uint64_t w, std::uint64_t b) {
     for (std::uint64_t f = ~(w | b); f; f &= f - 1) {
@@ -87,9 +92,11 @@ class Prover {
     m_b = b;
     return Moves(true, out);
   }
-  void SetOptions(bool mobility, bool local) {
+  void SetOptions(bool mobility, bool local, bool blackOrder, bool openLeaves) {
     m_mobility = mobility;
     m_local = local;
+    m_blackOrder = blackOrder;
+    m_openLeaves = openLeaves;
   }
 
  private:
@@ -175,31 +182,41 @@ class Prover {
   }
 
   // The moves searched from here: White's restricted, Black's after the zone cut.
+  // The moves searched from here: White's restricted, Black's after the zone cut.
+  // The free places in `among`, best first for the side `me`: places that bring a line of mine
+  // to three, then those that stop the other's, then by the lines through them (mine weigh
+  // more). Gives their number.
+  static int Ranked(std::uint64_t me, std::uint64_t other, std::uint64_t among, int* list) {
+    const std::uint64_t mine3 = cube4::Threatening(me, other),
+                        theirs3 = cube4::Threatening(other, me);
+    const std::uint64_t* lines = cube4::Lines();
+    int value[64], n = 0;
+    for (std::uint64_t f = among; f; f &= f - 1) {
+      const int p = Low(f);
+      int v = 0;
+      if (mine3 & Bit(p)) v += 1000;
+      if (theirs3 & Bit(p)) v += 400;
+      for (int l = 0; l < 76; ++l) {
+        if (!(lines[l] & Bit(p))) continue;
+        if (!(lines[l] & other)) v += 1 + 4 * Pop(lines[l] & me);
+        if (!(lines[l] & me)) v += 1 + 3 * Pop(lines[l] & other);
+      }
+      int a = n++;
+      for (; a > 0 && value[a - 1] < v; --a) list[a] = list[a - 1], value[a] = value[a - 1];
+      list[a] = p;
+      value[a] = v;
+    }
+    return n;
+  }
+
+  // The moves searched from here: White's restricted, Black's after the zone cut.
   int Moves(bool whiteToMove, int* out) {
     const std::uint64_t w = m_w, b = m_b, free = ~(w | b);
-    int n = 0;
     if (whiteToMove) {
       const std::uint64_t theirs = cube4::Completing(b, w);
       if (theirs) return out[0] = Low(theirs), 1;
-      const std::uint64_t mine3 = cube4::Threatening(w, b), theirs3 = cube4::Threatening(b, w);
-      const std::uint64_t* lines = cube4::Lines();
-      int value[64], list[64];
-      for (std::uint64_t f = free; f; f &= f - 1) {
-        const int p = Low(f);
-        int v = 0;
-        if (mine3 & Bit(p)) v += 1000;
-        if (theirs3 & Bit(p)) v += 400;
-        for (int l = 0; l < 76; ++l) {
-          if (!(lines[l] & Bit(p))) continue;
-          if (!(lines[l] & b)) v += 1 + 4 * Pop(lines[l] & w);
-          if (!(lines[l] & w)) v += 1 + 3 * Pop(lines[l] & b);
-        }
-        int a = n++;
-        for (; a > 0 && value[a - 1] < v; --a) list[a] = list[a - 1], value[a] = value[a - 1];
-        list[a] = p;
-        value[a] = v;
-      }
-      n = std::min(n, m_width);
+      int list[64];
+      const int n = std::min(cube4::RankedMoves(w, b, free, list), m_width);
       std::copy(list, list + n, out);
       return n;
     }
@@ -208,11 +225,15 @@ class Prover {
     std::uint8_t seq[32];
     int len = 0;
     const bool zone = cube4::ThreatWin(w, b, cube4::kMaxThreats, cube4::kBudget, seq, &len) >= 0;
+    std::uint64_t left = 0;
     for (std::uint64_t f = free; f; f &= f - 1) {
       const int p = Low(f);
       if (zone && cube4::ThreatReplay(w, b | Bit(p), seq, len)) continue;
-      out[n++] = p;
+      left |= Bit(p);
     }
+    if (m_blackOrder) return cube4::RankedMoves(b, w, left, out);
+    int n = 0;
+    for (; left; left &= left - 1) out[n++] = Low(left);
     return n;
   }
 
@@ -245,7 +266,10 @@ class Prover {
         else
           m_b |= Bit(moves[c]);
         Leaf(!white, &childPn[c], &childDn[c]);
-        Store(childKey[c], childPn[c], childDn[c], 1);
+        // An open leaf goes into the table only when asked: a Black node's fifty leaves would
+        // crowd out the searched positions.
+        if (m_openLeaves || childPn[c] == 0 || childDn[c] == 0)
+          Store(childKey[c], childPn[c], childDn[c], 1);
         if (white)
           m_w &= ~Bit(moves[c]);
         else
@@ -319,9 +343,11 @@ class Prover {
   std::uint64_t m_nodes = 0;
   bool m_stopped = false;
   const std::atomic<bool>* m_cancel = nullptr;  // set when another job proved the class
-  bool m_mobility = false;  // a Black-to-move leaf's proof number: its moves after the zone cut
-  bool m_local = true;     // children's values kept in the node when the table drops them
-  int m_untilClock = 1024;  // descents left before the deadline is read again
+  bool m_mobility = false;    // a Black-to-move leaf's proof number: its moves after the zone cut
+  bool m_local = true;        // children's values kept in the node when the table drops them
+  bool m_blackOrder = false;  // Black's moves tried best first (else in place order)
+  bool m_openLeaves = true;   // leaves not settled are stored as well
+  int m_untilClock = 1024;    // descents left before the deadline is read again
 };
 
 // Walks White's strategy as the engine plays it through every Black reply to the end of every
@@ -330,13 +356,20 @@ class Prover {
 struct Walk {
   Prover& prover;
   std::map<std::uint64_t, int>& table;
+  // Canonical keys of positions that took the default move, shared by every class's walk as
+  // the table is: a position that took it once takes it wherever it comes again.
+  std::set<std::uint64_t>& defaulted;
   std::unordered_set<std::uint64_t> seen;
   std::uint64_t positions = 0, threatSettled = 0;
   std::string failure;
-  int reproveSeconds = 60;     // the time a position the table lost may take to prove again
-  std::uint64_t reproofs = 0;  // positions proven again
+  int reproveSeconds = 60;         // the time a position the table lost may take to prove again
+  std::uint64_t reproofs = 0;      // positions proven again
+  std::uint64_t zoneFollowed = 0;  // zone-cut positions where the walk follows the sequence
 
-  bool Go(Position& pos) {
+  // seq[0..len): White's threat sequence being followed, when the proof cut Black's last move
+  // or a forced reply of it because the sequence still won (the zone cut); the engine's own
+  // threat search need not find that sequence, so its moves go into the table.
+  bool Go(Position& pos, const std::uint8_t* seq = nullptr, int len = 0) {
     if (pos.Decided() || pos.Full()) {
       if (pos.Result() == Outcome::kWhiteWins) return true;
       failure = "a game not won";
@@ -352,7 +385,7 @@ struct Walk {
       for (int q = 0; q < 64; ++q) {
         if (pos.Owner(q) >= 0 || (onlyBlocks && !whiteWins.Test(q))) continue;
         pos.PlayIndex(q);
-        const bool ok = Go(pos);
+        const bool ok = Go(pos, seq, len);
         pos.Undo();
         if (!ok) return false;
       }
@@ -361,31 +394,60 @@ struct Walk {
     const char* how = "";
     int move = cube4::ForcedMove(pos, &how);
     if (move >= 0 && std::string(how) == "threats") ++threatSettled;
+    std::uint8_t zone[32];
+    int zoneLen = 0;
+    const std::uint8_t* next = nullptr;  // the rest of the sequence followed, if one is
+    int nextLen = 0;
     if (move < 0) {
       std::uint64_t w, b;
       cube4::Masks(pos, &w, &b);
       int map = 0;
       const std::uint64_t key = cube4::CanonicalKey(w, b, &map);
       const auto found = table.find(key);
+      const int fallback = cube4::DefaultMove(w, b);
       if (found != table.end()) {
         for (int q = 0; q < 64; ++q)
           if (Geometry::Get(4, 4)->symmetries[map][q] == found->second) move = q;
+      } else if (defaulted.count(key) || prover.Proven(w, b, fallback)) {
+        // Where a position alike up to symmetry took the default move, this one takes it too:
+        // the table has no entry for either.
+        move = fallback;
       } else {
-        move = prover.ProvenMove(w, b);
+        if (len > 0 && cube4::ThreatReplay(w, b, seq, len)) move = seq[0];
+        if (move < 0) move = prover.ProvenMove(w, b);
+        if (move < 0 && pos.MoveCount() > 2) {
+          // White's sequence as if Black had passed, which the proof's zone cut replayed.
+          const int last = pos.Geo().Index(pos.MoveAt(pos.MoveCount() - 1));
+          if (cube4::ThreatWin(w, b & ~Bit(last), cube4::kMaxThreats, cube4::kBudget, zone,
+                               &zoneLen) >= 0 &&
+              cube4::ThreatReplay(w, b, zone, zoneLen)) {
+            move = zone[0];
+            ++zoneFollowed;
+          }
+        }
         if (move < 0) {
           ++reproofs;
           prover.SetDeadline(Clock::now() + std::chrono::seconds(reproveSeconds));
-          if (prover.Prove(w, b)) move = prover.ProvenMove(w, b);
+          if (prover.Prove(w, b))
+            move = prover.Proven(w, b, fallback) ? fallback : prover.ProvenMove(w, b);
         }
         if (move < 0) {
           failure = "no proven move";
           return false;
         }
-        table[key] = Geometry::Get(4, 4)->symmetries[map][move];
       }
+      if (move == fallback && found == table.end())
+        defaulted.insert(key);
+      else if (found == table.end())
+        table[key] = Geometry::Get(4, 4)->symmetries[map][move];
+      // A move that continues the sequence followed keeps following it.
+      if (len > 0 && move == seq[0] && cube4::ThreatReplay(w, b, seq, len))
+        next = seq + 1, nextLen = len - 1;
+      else if (zoneLen > 0 && move == zone[0])
+        next = zone + 1, nextLen = zoneLen - 1;
     }
     pos.PlayIndex(move);
-    const bool ok = Go(pos);
+    const bool ok = Go(pos, next, nextLen);
     pos.Undo();
     return ok;
   }
@@ -398,11 +460,13 @@ struct Walk {
 // the replies i,j,k that follow (when given) limit the run to their classes. OPTIONS, to
 // measure what each part of the search buys: --mobility (a Black-to-move leaf starts at its
 // number of moves after the zone cut, not 1), --no-local (a node reads its children's values
-// from the table alone); and --split=S: a class not proven within SECONDS is split into its
-// root moves, each proven alone (one thread, S seconds).
+// from the table alone), --black-order (Black's moves best first, not in place order),
+// --no-open-leaves (only settled leaves go into the table); and
+// --split=S: a class not proven within SECONDS is split into its root moves, each proven alone (one
+// thread, S seconds).
 int Cube4(int argc, char** argv) {
   std::vector<char*> arg;
-  bool mobility = false, local = true;
+  bool mobility = false, local = true, blackOrder = false, openLeaves = true;
   int splitSeconds = 0;
   for (int a = 0; a < argc; ++a) {
     const std::string s = argv[a];
@@ -412,6 +476,10 @@ int Cube4(int argc, char** argv) {
       splitSeconds = std::atoi(s.c_str() + 8);
     else if (s == "--no-local")
       local = false;
+    else if (s == "--black-order")
+      blackOrder = true;
+    else if (s == "--no-open-leaves")
+      openLeaves = false;
     else if (s.rfind("--", 0) == 0)
       return std::fprintf(stderr, "cube4: unknown option %s\n", argv[a]), 2;
     else
@@ -474,6 +542,7 @@ int Cube4(int argc, char** argv) {
   };
 
   std::map<std::uint64_t, int> table;
+  std::set<std::uint64_t> defaulted;
   std::vector<int> proven;
   auto worker = [&] {
     for (;;) {
@@ -495,7 +564,7 @@ int Cube4(int argc, char** argv) {
       const Place at = Geometry::Get(4, 4)->At(q);
       const auto t0 = Clock::now();
       Prover prover(tableLog2, width, t0 + std::chrono::seconds(jobSeconds));
-      prover.SetOptions(mobility, local);
+      prover.SetOptions(mobility, local, blackOrder, openLeaves);
       prover.SetCancel(&settled[job.cls]);
       const bool ok = job.move < 0 ? prover.Prove(Bit(0), Bit(q))
                                    : prover.Prove(Bit(0) | Bit(job.move), Bit(q));
@@ -511,34 +580,40 @@ int Cube4(int argc, char** argv) {
       std::unique_lock<std::mutex> hold(lock);
       --running;
       if (settled[job.cls]) {
-        std::fprintf(stderr, "  reply %d,%d,%d%s: %s after %.1f s, %llu nodes; the class was "
-                     "proven by another move\n", at.i, at.j, at.k, what, ok ? "proven" : "stopped",
-                     s, static_cast<unsigned long long>(prover.Nodes()));
+        std::fprintf(stderr,
+                     "  reply %d,%d,%d%s: %s after %.1f s, %llu nodes; the class was "
+                     "proven by another move\n",
+                     at.i, at.j, at.k, what, ok ? "proven" : "stopped", s,
+                     static_cast<unsigned long long>(prover.Nodes()));
         continue;
       }
       const std::size_t before = table.size();
       std::map<std::uint64_t, int> kept;
-      if (ok) kept = table;
+      std::set<std::uint64_t> keptDefaulted;
+      if (ok) kept = table, keptDefaulted = defaulted;
       bool walked = false;
-      Walk walk{prover, table, {}, 0, 0, ""};
+      Walk walk{prover, table, defaulted, {}, 0, 0, ""};
       walk.reproveSeconds = jobSeconds;
       if (ok) {
         Position pos;
         std::string reason;
         Position::FromMoves(4, 4, Rule::kNormal, {Place{0, 0, 0}, at}, &pos, &reason);
         walked = walk.Go(pos);
-        if (!walked) table.swap(kept);  // a failed walk leaves no entries
+        if (!walked) table.swap(kept), defaulted.swap(keptDefaulted);  // a failed walk leaves none
       }
       const std::size_t added = table.size() - before;
-      std::fprintf(stderr,
-                   "  reply %d,%d,%d%s: %s in %.1f s, %llu nodes; walk %s: %llu positions, %llu "
-                   "by threat sequences, %llu proven again, %zu stored (%.1f s since start)\n",
-                   at.i, at.j, at.k, what, ok ? "proven" : "not proven", s,
-                   static_cast<unsigned long long>(prover.Nodes()),
-                   ok ? (walked ? "won" : walk.failure.c_str()) : "skipped",
-                   static_cast<unsigned long long>(walk.positions),
-                   static_cast<unsigned long long>(walk.threatSettled),
-                   static_cast<unsigned long long>(walk.reproofs), added, elapsed());
+      std::fprintf(
+          stderr,
+          "  reply %d,%d,%d%s: %s in %.1f s, %llu nodes; walk %s: %llu positions, %llu "
+          "by threat sequences, %llu proven again, %llu zone sequences followed, %zu stored "
+          "(%.1f s since start)\n",
+          at.i, at.j, at.k, what, ok ? "proven" : "not proven", s,
+          static_cast<unsigned long long>(prover.Nodes()),
+          ok ? (walked ? "won" : walk.failure.c_str()) : "skipped",
+          static_cast<unsigned long long>(walk.positions),
+          static_cast<unsigned long long>(walk.threatSettled),
+          static_cast<unsigned long long>(walk.reproofs),
+          static_cast<unsigned long long>(walk.zoneFollowed), added, elapsed());
       if (ok && walked) {
         proven.push_back(q);
         settled[job.cls] = true;

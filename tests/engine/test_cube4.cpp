@@ -156,6 +156,37 @@ TEST(Cube4, ThreatSequencesWinAgainstEveryDefence) {
   EXPECT_GE(checked, 10);
 }
 
+// The default move is the strategy's only in games that followed it: one White move off the
+// strategy and the position counts as off it, so the engine searches instead.
+TEST(Cube4, TheDefaultMoveOnlyFollowsTheStrategy) {
+  int count = 0;
+  const int* proven = cube4::ProvenReplies(&count);
+  ASSERT_GT(count, 0);
+  Position start;
+  std::string reason;
+  const Geometry* g = Geometry::Get(4, 4);
+  ASSERT_TRUE(Position::FromMoves(4, 4, Rule::kNormal, {Place{0, 0, 0}, g->At(proven[0])}, &start,
+                                  &reason));
+  const int strategy = cube4::WhiteMove(start);
+  ASSERT_GE(strategy, 0);
+  for (const bool follow : {true, false}) {
+    Position p = start;
+    int white = strategy;
+    for (int q = 0; !follow && q < 64; ++q)
+      if (p.Owner(q) < 0 && q != strategy) white = q, q = 64;
+    p.PlayIndex(white);
+    for (int q = 0; q < 64; ++q)
+      if (p.Owner(q) < 0) {
+        p.PlayIndex(q);
+        break;
+      }
+    EXPECT_EQ(cube4::OnStrategy(p), follow);
+    const char* how = "";
+    const int move = cube4::WhiteMove(p, &how);
+    EXPECT_TRUE(follow ? move >= 0 : move < 0 || std::string(how) != "default") << how;
+  }
+}
+
 // The engine at full strength as White plays that strategy: it opens in the corner, and against
 // random defences whose first reply lies in a proven class it wins every game, move by move
 // through Engine::Choose as the window and cubilon-engine call it.
