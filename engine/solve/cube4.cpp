@@ -6,10 +6,12 @@
 //  - at Black's turn, White's threat sequence as if Black passed is replayed after each Black
 //    move; where it still wins, the move is cut without search (a zone cut, sound because the
 //    replay checks the sequence against the real stones);
-//  - a transposition table on keys up to the 192 line-preserving maps.
-// A proven class is then walked the way the engine plays it (win, threat sequence, block, table)
-// through every Black reply to the end of every game; the positions where White needs the
-// proof's move become the table.
+//  - a transposition table on keys up to the 192 line-preserving maps; each node also keeps its
+//    children's values while it is searched, so a leaf the table drops is not evaluated again;
+//  - a class not proven whole within its time may be split into its root moves, one job each.
+// A proven class is then walked the way the engine plays it (win, threat sequence, block, table,
+// default move) through every Black reply to the end of every game; the positions where the
+// proof's move is not the default move (cube4::DefaultMove) become the table.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -69,6 +71,8 @@ class Prover {
     Mid(kInf - 1, kInf - 1, &pn, &dn);
     return pn == 0;
   }
+  // After Prove proved a White-to-move position: the move that proves it.
+  int ProofMove() const { return m_proofMove; }
   // True when the table holds White's move p here as proven.
   bool Proven(std::uint64_t w, std::uint64_t b, int p) {
     const Entry* e = Find(cube4::CanonicalKey(w | Bit(p), b));
@@ -306,6 +310,9 @@ class Prover {
       const std::uint32_t total = static_cast<std::uint32_t>(std::min<std::uint64_t>(sum, kInf));
       pn = white ? best : total;
       dn = white ? total : best;
+      // The move that proves a White node; the root's is the last one set. A child's proof
+      // may live here alone once the table has dropped it.
+      if (white && pn == 0) m_proofMove = moves[bestChild];
       if (pn >= thpn || dn >= thdn || pn == 0 || dn == 0) break;
       if (--m_untilClock <= 0) {
         m_untilClock = 1024;
@@ -347,12 +354,14 @@ class Prover {
   bool m_local = true;        // children's values kept in the node when the table drops them
   bool m_blackOrder = false;  // Black's moves tried best first (else in place order)
   bool m_openLeaves = true;   // leaves not settled are stored as well
-  int m_untilClock = 1024;    // descents left before the deadline is read again
+  int m_proofMove = -1;
+  int m_untilClock = 1024;  // descents left before the deadline is read again
 };
 
 // Walks White's strategy as the engine plays it through every Black reply to the end of every
-// game; where the strategy needs a stored move, takes the proof's (proving again where the
-// table lost it) and records it. False when some game is not won.
+// game; where no forced move applies, takes the default move when the proof holds it, else the
+// proof's (proving again where the table lost it) and records that one. False when some game
+// is not won.
 struct Walk {
   Prover& prover;
   std::map<std::uint64_t, int>& table;
@@ -362,6 +371,8 @@ struct Walk {
   std::unordered_set<std::uint64_t> seen;
   std::uint64_t positions = 0, threatSettled = 0;
   std::string failure;
+  int firstMove = -1;  // White's move at the class's root, when a job proved it alone
+  Clock::time_point until = Clock::time_point::max();  // no proof again past this
   int reproveSeconds = 60;         // the time a position the table lost may take to prove again
   std::uint64_t reproofs = 0;      // positions proven again
   std::uint64_t zoneFollowed = 0;  // zone-cut positions where the walk follows the sequence
@@ -414,6 +425,7 @@ struct Walk {
         move = fallback;
       } else {
         if (len > 0 && cube4::ThreatReplay(w, b, seq, len)) move = seq[0];
+        if (move < 0 && pos.MoveCount() == 2) move = firstMove;
         if (move < 0) move = prover.ProvenMove(w, b);
         if (move < 0 && pos.MoveCount() > 2) {
           // White's sequence as if Black had passed, which the proof's zone cut replayed.
@@ -427,12 +439,17 @@ struct Walk {
         }
         if (move < 0) {
           ++reproofs;
-          prover.SetDeadline(Clock::now() + std::chrono::seconds(reproveSeconds));
+          prover.SetDeadline(std::min(Clock::now() + std::chrono::seconds(reproveSeconds), until));
           if (prover.Prove(w, b))
-            move = prover.Proven(w, b, fallback) ? fallback : prover.ProvenMove(w, b);
+            move = prover.Proven(w, b, fallback) ? fallback : prover.ProofMove();
         }
         if (move < 0) {
-          failure = "no proven move";
+          failure = "no proven move after";
+          for (int t = 0; t < pos.MoveCount(); ++t) {
+            const Place m = pos.MoveAt(t);
+            failure +=
+                " " + std::to_string(m.i) + "," + std::to_string(m.j) + "," + std::to_string(m.k);
+          }
           return false;
         }
       }
@@ -463,17 +480,23 @@ struct Walk {
 // from the table alone), --black-order (Black's moves best first, not in place order),
 // --no-open-leaves (only settled leaves go into the table); and
 // --split=S: a class not proven within SECONDS is split into its root moves, each proven alone (one
-// thread, S seconds).
+// thread, S seconds); --split-width=W: the split jobs try W moves at White's turns (the root's
+// too) instead of WIDTH; --until=T: no proof runs past T seconds from the start (the classes
+// proven by then are written).
 int Cube4(int argc, char** argv) {
   std::vector<char*> arg;
   bool mobility = false, local = true, blackOrder = false, openLeaves = true;
-  int splitSeconds = 0;
+  int splitSeconds = 0, splitWidth = 0, untilSeconds = 0;
   for (int a = 0; a < argc; ++a) {
     const std::string s = argv[a];
     if (s == "--mobility")
       mobility = true;
     else if (s.rfind("--split=", 0) == 0)
       splitSeconds = std::atoi(s.c_str() + 8);
+    else if (s.rfind("--until=", 0) == 0)
+      untilSeconds = std::atoi(s.c_str() + 8);
+    else if (s.rfind("--split-width=", 0) == 0)
+      splitWidth = std::atoi(s.c_str() + 14);
     else if (s == "--no-local")
       local = false;
     else if (s == "--black-order")
@@ -491,6 +514,7 @@ int Cube4(int argc, char** argv) {
   const int width = count >= 5 ? std::atoi(arg[4]) : 6;
   const char* provenFile = count >= 6 ? arg[5] : nullptr;
   const int tableLog2 = count >= 7 ? std::atoi(arg[6]) : 23;
+  if (splitWidth <= 0) splitWidth = width;
   std::set<std::uint64_t> only;
   for (int a = 7; a < count; ++a) {
     int i = 0, j = 0, k = 0;
@@ -503,6 +527,8 @@ int Cube4(int argc, char** argv) {
   }
   const auto started = Clock::now();
   auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - started).count(); };
+  const Clock::time_point runDeadline =
+      untilSeconds > 0 ? started + std::chrono::seconds(untilSeconds) : Clock::time_point::max();
 
   // Black's replies to 0,0,0, one per class.
   std::vector<int> replies;
@@ -512,8 +538,9 @@ int Cube4(int argc, char** argv) {
         (only.empty() || only.count(cube4::CanonicalKey(Bit(0), Bit(q)))))
       replies.push_back(q);
   std::fprintf(stderr,
-               "cube4: %zu reply classes, %d threads, %d s each at most, width %d, table 2^%d\n",
-               replies.size(), threads, seconds, width, tableLog2);
+               "cube4: %zu reply classes, %d threads, %d s each at most, width %d, table 2^%d; "
+               "split: %d s each, width %d\n",
+               replies.size(), threads, seconds, width, tableLog2, splitSeconds, splitWidth);
 
   // The jobs: first each class whole, within SECONDS; a class not proven so is then split (with
   // --split=S) into one job per White move the search tries at its root, S seconds each, the
@@ -533,7 +560,7 @@ int Cube4(int argc, char** argv) {
   }
   auto splitClass = [&](const Job& whole) {  // under the lock
     int moves[64];
-    Prover probe(4, width, Clock::now());
+    Prover probe(4, splitWidth, Clock::now());
     const int n = probe.RootMoves(Bit(0), Bit(whole.reply), moves);
     for (int m = 0; m < n; ++m) jobs.push_back({whole.cls, whole.reply, moves[m], m + 1});
     // Stable: among the jobs waiting, lower ranks first, then the order they came in.
@@ -563,7 +590,8 @@ int Cube4(int argc, char** argv) {
       const int q = job.reply;
       const Place at = Geometry::Get(4, 4)->At(q);
       const auto t0 = Clock::now();
-      Prover prover(tableLog2, width, t0 + std::chrono::seconds(jobSeconds));
+      Prover prover(tableLog2, job.move < 0 ? width : splitWidth,
+                    std::min(t0 + std::chrono::seconds(jobSeconds), runDeadline));
       prover.SetOptions(mobility, local, blackOrder, openLeaves);
       prover.SetCancel(&settled[job.cls]);
       const bool ok = job.move < 0 ? prover.Prove(Bit(0), Bit(q))
@@ -594,6 +622,9 @@ int Cube4(int argc, char** argv) {
       bool walked = false;
       Walk walk{prover, table, defaulted, {}, 0, 0, ""};
       walk.reproveSeconds = jobSeconds;
+      walk.firstMove = job.move;
+      // A walk under way at the run's end gets five more minutes to prove positions again.
+      if (untilSeconds > 0) walk.until = runDeadline + std::chrono::seconds(300);
       if (ok) {
         Position pos;
         std::string reason;
