@@ -17,7 +17,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -71,6 +73,7 @@ class Prover {
     Mid(kInf - 1, kInf - 1, &pn, &dn);
     return pn == 0;
   }
+  int Width() const { return m_width; }
   // After Prove proved a White-to-move position: the move that proves it.
   int ProofMove() const { return m_proofMove; }
   // True when the table holds White's move p here as proven.
@@ -375,7 +378,19 @@ struct Walk {
   Clock::time_point until = Clock::time_point::max();  // no proof again past this
   int reproveSeconds = 60;         // the time a position the table lost may take to prove again
   std::uint64_t reproofs = 0;      // positions proven again
+  std::uint64_t widened = 0;       // wider searches begun
   std::uint64_t zoneFollowed = 0;  // zone-cut positions where the walk follows the sequence
+  std::vector<std::unique_ptr<Prover>> wide;  // the wider searches, narrowest first
+
+  Walk(Prover& p, std::map<std::uint64_t, int>& t, std::set<std::uint64_t>& d)
+      : prover(p), table(t), defaulted(d) {}
+
+  bool ProvenAnywhere(std::uint64_t w, std::uint64_t b, int p) {
+    if (prover.Proven(w, b, p)) return true;
+    for (const auto& x : wide)
+      if (x->Proven(w, b, p)) return true;
+    return false;
+  }
 
   // seq[0..len): White's threat sequence being followed, when the proof cut Black's last move
   // or a forced reply of it because the sequence still won (the zone cut); the engine's own
@@ -419,7 +434,7 @@ struct Walk {
       if (found != table.end()) {
         for (int q = 0; q < 64; ++q)
           if (Geometry::Get(4, 4)->symmetries[map][q] == found->second) move = q;
-      } else if (defaulted.count(key) || prover.Proven(w, b, fallback)) {
+      } else if (defaulted.count(key) || ProvenAnywhere(w, b, fallback)) {
         // Where a position alike up to symmetry took the default move, this one takes it too:
         // the table has no entry for either.
         move = fallback;
@@ -427,6 +442,7 @@ struct Walk {
         if (len > 0 && cube4::ThreatReplay(w, b, seq, len)) move = seq[0];
         if (move < 0 && pos.MoveCount() == 2) move = firstMove;
         if (move < 0) move = prover.ProvenMove(w, b);
+        for (std::size_t i = 0; move < 0 && i < wide.size(); ++i) move = wide[i]->ProvenMove(w, b);
         if (move < 0 && pos.MoveCount() > 2) {
           // White's sequence as if Black had passed, which the proof's zone cut replayed.
           const int last = pos.Geo().Index(pos.MoveAt(pos.MoveCount() - 1));
@@ -442,6 +458,24 @@ struct Walk {
           prover.SetDeadline(std::min(Clock::now() + std::chrono::seconds(reproveSeconds), until));
           if (prover.Prove(w, b))
             move = prover.Proven(w, b, fallback) ? fallback : prover.ProofMove();
+        }
+        // The moves the proof tries depend on the frame a position is seen in, its table's keys
+        // do not: a position alike up to symmetry to a proven one may have no proof within the
+        // width in its own frame. Wider searches, each on a table of its own, prove it then.
+        for (const int more : {2, 6, 64}) {
+          if (move >= 0) break;
+          const int width = std::min(64, prover.Width() + more);
+          if (!wide.empty() && wide.back()->Width() >= width) continue;
+          wide.push_back(std::make_unique<Prover>(22, width, Clock::now()));
+          ++widened;
+          wide.back()->SetDeadline(
+              std::min(Clock::now() + std::chrono::seconds(reproveSeconds), until));
+          if (wide.back()->Prove(w, b)) move = wide.back()->ProofMove();
+        }
+        for (std::size_t i = 0; move < 0 && i < wide.size(); ++i) {
+          wide[i]->SetDeadline(
+              std::min(Clock::now() + std::chrono::seconds(reproveSeconds), until));
+          if (wide[i]->Prove(w, b)) move = wide[i]->ProofMove();
         }
         if (move < 0) {
           failure = "no proven move after";
@@ -479,24 +513,27 @@ struct Walk {
 // number of moves after the zone cut, not 1), --no-local (a node reads its children's values
 // from the table alone), --black-order (Black's moves best first, not in place order),
 // --no-open-leaves (only settled leaves go into the table); and
-// --split=S: a class not proven within SECONDS is split into its root moves, each proven alone (one
-// thread, S seconds); --split-width=W: the split jobs try W moves at White's turns (the root's
-// too) instead of WIDTH; --until=T: no proof runs past T seconds from the start (the classes
-// proven by then are written).
+// --again=S: a class not proven within SECONDS is searched again for S seconds, at
+// --again-width=W (White's moves at each of its turns, WIDTH when not given), and with --split
+// as one job per White move at the class's root, each proven alone on a thread; --until=T: no
+// proof runs past T seconds from the start (the classes proven by then are written).
 int Cube4(int argc, char** argv) {
   std::vector<char*> arg;
   bool mobility = false, local = true, blackOrder = false, openLeaves = true;
-  int splitSeconds = 0, splitWidth = 0, untilSeconds = 0;
+  int againSeconds = 0, againWidth = 0, untilSeconds = 0;
+  bool split = false;
   for (int a = 0; a < argc; ++a) {
     const std::string s = argv[a];
     if (s == "--mobility")
       mobility = true;
-    else if (s.rfind("--split=", 0) == 0)
-      splitSeconds = std::atoi(s.c_str() + 8);
+    else if (s.rfind("--again=", 0) == 0)
+      againSeconds = std::atoi(s.c_str() + 8);
+    else if (s == "--split")
+      split = true;
     else if (s.rfind("--until=", 0) == 0)
       untilSeconds = std::atoi(s.c_str() + 8);
-    else if (s.rfind("--split-width=", 0) == 0)
-      splitWidth = std::atoi(s.c_str() + 14);
+    else if (s.rfind("--again-width=", 0) == 0)
+      againWidth = std::atoi(s.c_str() + 14);
     else if (s == "--no-local")
       local = false;
     else if (s == "--black-order")
@@ -514,7 +551,7 @@ int Cube4(int argc, char** argv) {
   const int width = count >= 5 ? std::atoi(arg[4]) : 6;
   const char* provenFile = count >= 6 ? arg[5] : nullptr;
   const int tableLog2 = count >= 7 ? std::atoi(arg[6]) : 23;
-  if (splitWidth <= 0) splitWidth = width;
+  if (againWidth <= 0) againWidth = width;
   std::set<std::uint64_t> only;
   for (int a = 7; a < count; ++a) {
     int i = 0, j = 0, k = 0;
@@ -539,15 +576,17 @@ int Cube4(int argc, char** argv) {
       replies.push_back(q);
   std::fprintf(stderr,
                "cube4: %zu reply classes, %d threads, %d s each at most, width %d, table 2^%d; "
-               "split: %d s each, width %d\n",
-               replies.size(), threads, seconds, width, tableLog2, splitSeconds, splitWidth);
+               "again: %d s each, width %d%s\n",
+               replies.size(), threads, seconds, width, tableLog2, againSeconds, againWidth,
+               split ? ", split at the root" : "");
 
-  // The jobs: first each class whole, within SECONDS; a class not proven so is then split (with
-  // --split=S) into one job per White move the search tries at its root, S seconds each, the
-  // best-ranked moves of every split class first. The first job that proves a move proves the
-  // class and stops the class's other jobs.
+  // The jobs: first each class whole, within SECONDS; a class not proven so is then searched
+  // again (with --again=S), whole or split into one job per White move the search tries at its
+  // root, the best-ranked moves of every split class first. The first job that proves a move
+  // proves the class and stops the class's other jobs.
   struct Job {
     int cls, reply, move, rank;  // move -1: the class whole
+    bool again;                  // the second search: againSeconds, againWidth
   };
   std::vector<Job> jobs;
   std::size_t taken = 0;  // jobs handed out
@@ -556,13 +595,17 @@ int Cube4(int argc, char** argv) {
   std::vector<std::atomic<bool>> settled(replies.size());
   for (std::size_t c = 0; c < replies.size(); ++c) {
     settled[c] = false;
-    jobs.push_back({static_cast<int>(c), replies[c], -1, 0});
+    jobs.push_back({static_cast<int>(c), replies[c], -1, 0, false});
   }
-  auto splitClass = [&](const Job& whole) {  // under the lock
-    int moves[64];
-    Prover probe(4, splitWidth, Clock::now());
-    const int n = probe.RootMoves(Bit(0), Bit(whole.reply), moves);
-    for (int m = 0; m < n; ++m) jobs.push_back({whole.cls, whole.reply, moves[m], m + 1});
+  auto searchAgain = [&](const Job& whole) {  // under the lock
+    if (split) {
+      int moves[64];
+      Prover probe(4, againWidth, Clock::now());
+      const int n = probe.RootMoves(Bit(0), Bit(whole.reply), moves);
+      for (int m = 0; m < n; ++m) jobs.push_back({whole.cls, whole.reply, moves[m], m + 1, true});
+    } else {
+      jobs.push_back({whole.cls, whole.reply, -1, 1, true});
+    }
     // Stable: among the jobs waiting, lower ranks first, then the order they came in.
     std::stable_sort(jobs.begin() + static_cast<std::ptrdiff_t>(taken), jobs.end(),
                      [](const Job& x, const Job& y) { return x.rank < y.rank; });
@@ -586,11 +629,11 @@ int Cube4(int argc, char** argv) {
         if (settled[job.cls]) continue;
         ++running;
       }
-      const int jobSeconds = job.move < 0 ? seconds : splitSeconds;
+      const int jobSeconds = job.again ? againSeconds : seconds;
       const int q = job.reply;
       const Place at = Geometry::Get(4, 4)->At(q);
       const auto t0 = Clock::now();
-      Prover prover(tableLog2, job.move < 0 ? width : splitWidth,
+      Prover prover(tableLog2, job.again ? againWidth : width,
                     std::min(t0 + std::chrono::seconds(jobSeconds), runDeadline));
       prover.SetOptions(mobility, local, blackOrder, openLeaves);
       prover.SetCancel(&settled[job.cls]);
@@ -598,10 +641,12 @@ int Cube4(int argc, char** argv) {
                                    : prover.Prove(Bit(0) | Bit(job.move), Bit(q));
       prover.SetCancel(nullptr);
       const double s = std::chrono::duration<double>(Clock::now() - t0).count();
-      char what[48] = "";
+      char what[64] = "";
+      if (job.again) std::snprintf(what, sizeof what, ", again at width %d", againWidth);
       if (job.move >= 0) {
         const Place m = Geometry::Get(4, 4)->At(job.move);
-        std::snprintf(what, sizeof what, ", White %d,%d,%d", m.i, m.j, m.k);
+        const std::size_t used = std::strlen(what);
+        std::snprintf(what + used, sizeof what - used, ", White %d,%d,%d", m.i, m.j, m.k);
       }
       // The walks run one at a time on the one table: a walk that meets a position another
       // class stored plays the stored move, so the table the engine gets is the one walked.
@@ -620,7 +665,7 @@ int Cube4(int argc, char** argv) {
       std::set<std::uint64_t> keptDefaulted;
       if (ok) kept = table, keptDefaulted = defaulted;
       bool walked = false;
-      Walk walk{prover, table, defaulted, {}, 0, 0, ""};
+      Walk walk(prover, table, defaulted);
       walk.reproveSeconds = jobSeconds;
       walk.firstMove = job.move;
       // A walk under way at the run's end gets five more minutes to prove positions again.
@@ -636,7 +681,8 @@ int Cube4(int argc, char** argv) {
       std::fprintf(
           stderr,
           "  reply %d,%d,%d%s: %s in %.1f s, %llu nodes; walk %s: %llu positions, %llu "
-          "by threat sequences, %llu proven again, %llu zone sequences followed, %zu stored "
+          "by threat sequences, %llu proven again (%llu wider), %llu zone sequences followed, "
+          "%zu stored "
           "(%.1f s since start)\n",
           at.i, at.j, at.k, what, ok ? "proven" : "not proven", s,
           static_cast<unsigned long long>(prover.Nodes()),
@@ -644,12 +690,13 @@ int Cube4(int argc, char** argv) {
           static_cast<unsigned long long>(walk.positions),
           static_cast<unsigned long long>(walk.threatSettled),
           static_cast<unsigned long long>(walk.reproofs),
+          static_cast<unsigned long long>(walk.widened),
           static_cast<unsigned long long>(walk.zoneFollowed), added, elapsed());
       if (ok && walked) {
         proven.push_back(q);
         settled[job.cls] = true;
-      } else if (!ok && job.move < 0 && splitSeconds > 0) {
-        splitClass(job);
+      } else if (!ok && !job.again && againSeconds > 0) {
+        searchAgain(job);
       }
     }
   };
