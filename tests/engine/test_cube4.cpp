@@ -75,8 +75,9 @@ TEST(Cube4, WhiteWinsEveryGameOfTheProvenClasses) {
   std::set<std::uint64_t> classes;
   int walked = 0;
 #ifdef __SANITIZE_ADDRESS__
-  // The sanitizers slow the walk some twentyfold: there one class is walked, the plain build
-  // walks them all.
+  // The sanitizers slow the walk some fourfold (all twelve classes, over twenty million
+  // positions, would take five minutes there): there one class is walked, the plain build walks
+  // them all.
   const int walkAtMost = 1;
 #else
   const int walkAtMost = 12;
