@@ -461,21 +461,19 @@ struct Walk {
         }
         // The moves the proof tries depend on the frame a position is seen in, its table's keys
         // do not: a position alike up to symmetry to a proven one may have no proof within the
-        // width in its own frame. Wider searches, each on a table of its own, prove it then.
+        // width in its own frame. Wider searches, each on a table of its own, prove it then:
+        // those begun already first, narrowest first, then wider ones.
+        const auto reprove = [&](Prover& x) {
+          x.SetDeadline(std::min(Clock::now() + std::chrono::seconds(reproveSeconds), until));
+          if (x.Prove(w, b)) move = x.ProofMove();
+        };
+        for (std::size_t i = 0; move < 0 && i < wide.size(); ++i) reprove(*wide[i]);
         for (const int more : {2, 6, 64}) {
-          if (move >= 0) break;
           const int width = std::min(64, prover.Width() + more);
-          if (!wide.empty() && wide.back()->Width() >= width) continue;
+          if (move >= 0 || (!wide.empty() && wide.back()->Width() >= width)) continue;
           wide.push_back(std::make_unique<Prover>(22, width, Clock::now()));
           ++widened;
-          wide.back()->SetDeadline(
-              std::min(Clock::now() + std::chrono::seconds(reproveSeconds), until));
-          if (wide.back()->Prove(w, b)) move = wide.back()->ProofMove();
-        }
-        for (std::size_t i = 0; move < 0 && i < wide.size(); ++i) {
-          wide[i]->SetDeadline(
-              std::min(Clock::now() + std::chrono::seconds(reproveSeconds), until));
-          if (wide[i]->Prove(w, b)) move = wide[i]->ProofMove();
+          reprove(*wide.back());
         }
         if (move < 0) {
           failure = "no proven move after";
@@ -709,8 +707,8 @@ int Cube4(int argc, char** argv) {
   for (int a = 2; a < argc; ++a) args += std::string(" ") + argv[a];
   std::printf(
       "// White's moves on the 4 x 4 x 4 lattice, L 4, after the opening 0,0,0, where its winning\n"
-      "// strategy needs a stored move (wins, blocks and threat sequences are found in play):\n"
-      "// canonical key, move in the canonical frame. Written by\n"
+      "// strategy's move is not the default move (cube4::DefaultMove; wins, blocks and threat\n"
+      "// sequences are found in play): canonical key, move in the canonical frame. Written by\n"
       "//   build/engine/cubilon-solve cube4%s"
       " > engine/data/cube4_white.inc 2> engine/data/cube4_white.log\n",
       args.c_str());
