@@ -2,6 +2,7 @@
 #include "engine/book4.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/book.h"
@@ -67,8 +68,32 @@ const LineTable& Table() {
   return t;
 }
 
-int Pop(std::uint64_t x) { return __builtin_popcountll(x); }
+bool Many(std::uint64_t x) { return (x & (x - 1)) != 0; }  // two places or more
 int Low(std::uint64_t x) { return __builtin_ctzll(x); }
+
+// The lines of one of the 13 directions: every line spans the lattice, so its cells are its
+// first place plus 0 to 3 strides. `start` holds the first places of the direction's lines;
+// shifting a mask right by t strides lines up each line's cell t on its first place, so one
+// word operation handles all the direction's lines at once.
+struct Family {
+  std::uint64_t start;
+  int stride;
+};
+constexpr Family kFamilies[13] = {
+    {0x1111111111111111ull, 1},   // along k
+    {0x000F000F000F000Full, 4},   // along j
+    {0x000000000000FFFFull, 16},  // along i
+    {0x0001000100010001ull, 5},   // j and k up together, in each plane of i
+    {0x0008000800080008ull, 3},   // j up, k down
+    {0x0000000000001111ull, 17},  // i and k up, in each plane of j
+    {0x0000000000008888ull, 15},  // i up, k down
+    {0x000000000000000Full, 20},  // i and j up, in each plane of k
+    {0x000000000000F000ull, 12},  // i up, j down
+    {0x1ull, 21},                 // the four space diagonals: from 0,0,0
+    {0x8ull, 19},                 // from 0,0,3
+    {0x1000ull, 13},              // from 0,3,0
+    {0x8000ull, 11},              // from 0,3,3
+};
 
 struct Search {
   const LineTable& lines;
@@ -76,33 +101,47 @@ struct Search {
   std::uint8_t* seq;
   int* seqLen;
 
-  // Attacker to move; threatsLeft attacker moves may still be made.
-  bool Win(std::uint64_t a, std::uint64_t d, int threatsLeft, int ply) {
-    const std::uint64_t mine = Completing(a, d);
-    if (mine) return Record(ply, Low(mine)), true;
-    const std::uint64_t theirs = Completing(d, a);
-    if (Pop(theirs) >= 2 || threatsLeft <= 0) return false;
-    std::uint64_t candidates = Threatening(a, d);
-    if (theirs) candidates &= theirs;
-    // Moves that leave two lines one short at once first: they end the sequence here.
+  // Attacker to move, with no line one short; `theirs` holds the defender's places that complete
+  // a line now (Completing(d, a)); threatsLeft attacker moves may still be made.
+  bool Win(std::uint64_t a, std::uint64_t d, std::uint64_t theirs, int threatsLeft, int ply) {
+    if (Many(theirs) || threatsLeft <= 0) return false;
+    std::uint64_t candidates;
+    if (theirs) {
+      // The attacker must block the defender's line: the block is a candidate when it threatens.
+      const int q = Low(theirs);
+      candidates = 0;
+      for (int l = 0; l < lines.throughCount[q]; ++l) {
+        const std::uint64_t line = lines.through[q][l], held = line & a;
+        if (!(line & d) && Many(held) && !Many(held & (held - 1))) candidates = theirs;
+      }
+    } else {
+      candidates = Threatening(a, d);
+    }
+    // Moves that leave two lines one short at once first: they end the sequence here. The
+    // second pass tries the rest, each with the defender's forced reply.
+    std::uint64_t made[64];
     for (int pass = 0; pass < 2; ++pass)
       for (std::uint64_t c = candidates; c; c &= c - 1) {
         if (--budget < 0) return false;
         const int p = Low(c);
         const std::uint64_t a2 = a | (std::uint64_t{1} << p);
         // The attacker had no line one short before, so any it has now runs through p.
-        const std::uint64_t made = CompletingThrough(lines, p, a2, d);
-        const int count = Pop(made);
-        if (count == 0) continue;
+        if (pass == 0) made[p] = CompletingThrough(lines, p, a2, d);
+        const std::uint64_t m = made[p];
+        if (!m) continue;
         // The defender, to move, wins first with a line of its own one short.
         if (theirs & ~(std::uint64_t{1} << p)) continue;
-        if (count >= 2) {
+        if (Many(m)) {
           if (pass == 0) return Record(ply, p), true;
           continue;
         }
         if (pass == 0) continue;
-        const std::uint64_t d2 = d | made;
-        if (Win(a2, d2, threatsLeft - 1, ply + 1)) return Record(ply, p), true;
+        // The defender blocks at m. The attacker's only line one short ran through m, and the
+        // defender's other lines one short ran through p (checked above), so the defender's
+        // lines one short now all run through m.
+        const std::uint64_t d2 = d | m;
+        if (Win(a2, d2, CompletingThrough(lines, Low(m), d2, a2), threatsLeft - 1, ply + 1))
+          return Record(ply, p), true;
         if (budget < 0) return false;
       }
     return false;
@@ -119,23 +158,31 @@ struct Search {
 const std::uint64_t* Lines() { return Table().line; }
 
 std::uint64_t Completing(std::uint64_t me, std::uint64_t other) {
-  const std::uint64_t* lines = Table().line;
   std::uint64_t out = 0;
-  for (int l = 0; l < 76; ++l) {
-    const std::uint64_t line = lines[l];
-    const std::uint64_t empty = line & ~me;  // exactly one place: no popcount instruction needed
-    if (!(line & other) && empty && !(empty & (empty - 1))) out |= empty;
+  for (const Family& f : kFamilies) {
+    const std::uint64_t m0 = me & f.start, m1 = (me >> f.stride) & f.start,
+                        m2 = (me >> 2 * f.stride) & f.start, m3 = (me >> 3 * f.stride) & f.start;
+    const std::uint64_t free =
+        ~(other | other >> f.stride | other >> 2 * f.stride | other >> 3 * f.stride) & f.start;
+    const std::uint64_t m01 = m0 & m1, m23 = m2 & m3;
+    out |= (m1 & m23 & ~m0 & free) | (m0 & m23 & ~m1 & free) << f.stride |
+           (m01 & m3 & ~m2 & free) << 2 * f.stride | (m01 & m2 & ~m3 & free) << 3 * f.stride;
   }
   return out;
 }
 
 std::uint64_t Threatening(std::uint64_t me, std::uint64_t other) {
-  const std::uint64_t* lines = Table().line;
   std::uint64_t out = 0;
-  for (int l = 0; l < 76; ++l) {
-    const std::uint64_t line = lines[l];
-    const std::uint64_t empty = line & ~me, rest = empty & (empty - 1);  // exactly two places
-    if (!(line & other) && rest && !(rest & (rest - 1))) out |= empty;
+  for (const Family& f : kFamilies) {
+    const std::uint64_t m0 = me & f.start, m1 = (me >> f.stride) & f.start,
+                        m2 = (me >> 2 * f.stride) & f.start, m3 = (me >> 3 * f.stride) & f.start;
+    const std::uint64_t free =
+        ~(other | other >> f.stride | other >> 2 * f.stride | other >> 3 * f.stride) & f.start;
+    // Exactly two of the four cells: both of one pair and neither of the other, or one of each.
+    const std::uint64_t s01 = m0 ^ m1, c01 = m0 & m1, s23 = m2 ^ m3, c23 = m2 & m3;
+    const std::uint64_t two = ((c01 & ~(s23 | c23)) | (c23 & ~(s01 | c01)) | (s01 & s23)) & free;
+    out |= (two & ~m0) | (two & ~m1) << f.stride | (two & ~m2) << 2 * f.stride |
+           (two & ~m3) << 3 * f.stride;
   }
   return out;
 }
@@ -147,7 +194,11 @@ int ThreatWin(std::uint64_t attacker, std::uint64_t defender, int maxThreats, in
   if (seqLen) *seqLen = 0;
   std::uint8_t local[32];
   if (!seq) s.seq = local;
-  if (!s.Win(attacker, defender, maxThreats, 0)) return -1;
+  if (const std::uint64_t mine = Completing(attacker, defender)) {
+    s.Record(0, Low(mine));
+    return Low(mine);
+  }
+  if (!s.Win(attacker, defender, Completing(defender, attacker), maxThreats, 0)) return -1;
   return s.seq[0];
 }
 
@@ -157,11 +208,11 @@ bool ThreatReplay(std::uint64_t a, std::uint64_t d, const std::uint8_t* seq, int
     const std::uint64_t theirs = Completing(d, a);
     const std::uint64_t bit = std::uint64_t{1} << seq[m];
     if ((a | d) & bit) return false;
-    if (Pop(theirs) >= 2 || (theirs && theirs != bit)) return false;
+    if (Many(theirs) || (theirs && theirs != bit)) return false;
     a |= bit;
     const std::uint64_t made = Completing(a, d);
     if (!made) return false;
-    if (Pop(made) >= 2) return true;
+    if (Many(made)) return true;
     d |= made;
   }
   return Completing(a, d) != 0;
@@ -217,11 +268,89 @@ int ForcedMove(const Position& pos, const char** how) {
   Masks(pos, &w, &b);
   if (const std::uint64_t win = Completing(w, b)) return *how = "win", Low(win);
   const std::uint64_t theirs = Completing(b, w);
-  if (Pop(theirs) >= 2) return -1;
+  if (Many(theirs)) return -1;
   const int threat = ThreatWin(w, b, kMaxThreats, kBudget);
   if (threat >= 0) return *how = "threats", threat;
   if (theirs) return *how = "block", Low(theirs);
   return -1;
+}
+
+int RankedMoves(std::uint64_t me, std::uint64_t other, std::uint64_t among, int* list) {
+  const std::uint64_t mine3 = Threatening(me, other), theirs3 = Threatening(other, me);
+  const LineTable& t = Table();
+  int value[64], n = 0;
+  for (std::uint64_t f = among; f; f &= f - 1) {
+    const int p = Low(f);
+    int v = 0;
+    if (mine3 >> p & 1) v += 1000;
+    if (theirs3 >> p & 1) v += 400;
+    for (int l = 0; l < t.throughCount[p]; ++l) {
+      const std::uint64_t line = t.through[p][l];
+      if (!(line & other)) v += 1 + 4 * __builtin_popcountll(line & me);
+      if (!(line & me)) v += 1 + 3 * __builtin_popcountll(line & other);
+    }
+    int a = n++;
+    for (; a > 0 && value[a - 1] < v; --a) list[a] = list[a - 1], value[a] = value[a - 1];
+    list[a] = p;
+    value[a] = v;
+  }
+  return n;
+}
+
+int DefaultMove(std::uint64_t white, std::uint64_t black) {
+  int map = 0;
+  CanonicalKey(white, black, &map);
+  const std::uint8_t* m = Geometry::Get(4, 4)->symmetries[map].data();
+  std::uint64_t w = 0, b = 0;
+  for (std::uint64_t x = white; x; x &= x - 1) w |= std::uint64_t{1} << m[Low(x)];
+  for (std::uint64_t x = black; x; x &= x - 1) b |= std::uint64_t{1} << m[Low(x)];
+  int list[64];
+  if (RankedMoves(w, b, ~(w | b), list) == 0) return -1;
+  for (int q = 0; q < 64; ++q)
+    if (m[q] == list[0]) return q;
+  return -1;
+}
+
+int StrategyMove(const Position& pos, const char** how) {
+  const char* unused;
+  if (!how) how = &unused;
+  const int forced = ForcedMove(pos, how);
+  if (forced >= 0) return forced;
+  if (pos.N() != 4 || pos.L() != 4 || pos.GetRule() != Rule::kNormal || pos.ToMove() != kWhite ||
+      pos.Decided() || pos.Full())
+    return -1;
+  int map = 0;
+  std::uint64_t w, b;
+  Masks(pos, &w, &b);
+  const std::uint64_t key = CanonicalKey(w, b, &map);
+  const int stored = StoredMove(kTable, kTable + kTableSize, key, map, pos);
+  if (stored >= 0) return *how = "table", stored;
+  *how = "default";
+  return DefaultMove(w, b);
+}
+
+bool OnStrategy(const Position& pos) {
+  if (pos.N() != 4 || pos.L() != 4 || pos.GetRule() != Rule::kNormal || pos.MoveCount() < 2)
+    return false;
+  const Geometry& g = pos.Geo();
+  const std::uint64_t opening = CanonicalKey(std::uint64_t{1} << g.Index(pos.MoveAt(0)),
+                                             std::uint64_t{1} << g.Index(pos.MoveAt(1)));
+  int count = 0;
+  const int* proven = ProvenReplies(&count);
+  bool covered = false;
+  for (int c = 0; c < count; ++c)
+    covered = covered || CanonicalKey(1, std::uint64_t{1} << proven[c]) == opening;
+  if (!covered) return false;
+  Position p;
+  std::string reason;
+  if (!Position::FromMoves(4, 4, Rule::kNormal, {pos.MoveAt(0), pos.MoveAt(1)}, &p, &reason))
+    return false;
+  for (int t = 2; t < pos.MoveCount(); ++t) {
+    const int q = g.Index(pos.MoveAt(t));
+    if (t % 2 == 0 && StrategyMove(p) != q) return false;
+    p.PlayIndex(q);
+  }
+  return true;
 }
 
 int WhiteMove(const Position& pos, const char** how) {
@@ -234,7 +363,8 @@ int WhiteMove(const Position& pos, const char** how) {
     return -1;
   const int stored = TableMove(pos);
   if (stored >= 0) return *how = "table", stored;
-  return -1;
+  if (!OnStrategy(pos)) return -1;
+  return StrategyMove(pos, how);
 }
 
 }  // namespace cube4

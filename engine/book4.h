@@ -50,12 +50,28 @@ const int* ProvenReplies(int* count);
 // White's stones and Black's stones of a 4 x 4 x 4 position as masks.
 void Masks(const Position& pos, std::uint64_t* white, std::uint64_t* black);
 
+// White's places in `among`, best first for the side `me`: those that bring a line of mine to
+// three, then those that stop the other's, then by the lines through them (mine weigh more).
+// The solver tries White's moves in this order; gives their number.
+int RankedMoves(std::uint64_t me, std::uint64_t other, std::uint64_t among, int* list);
+// The strategy's move where it stores none: the first of White's ranked moves, taken in the
+// frame of the position's canonical image so that positions alike up to symmetry get the same
+// move. -1 on a full board.
+int DefaultMove(std::uint64_t white, std::uint64_t black);
+
 // White's move by the proven strategy (normal rule, N 4, L 4, White to move, the game opened at a
-// corner): an immediate win, the block of Black's single threat, a threat sequence's first move,
-// or the stored table's move; -1 when none applies (a position off the proven strategy).
-// *how (when given) names the source: "win", "block", "threats", "table".
+// corner): an immediate win, a threat sequence's first move, the block of Black's single threat,
+// the stored table's move, or, in a game that has followed the strategy from a proven reply
+// class on, the default move; -1 when none applies (a position off the proven strategy).
+// *how (when given) names the source: "win", "block", "threats", "table", "default".
 int WhiteMove(const Position& pos, const char** how = nullptr);
-// The same without the table: a win, a block, a threat sequence's first move, or -1.
+// The strategy's move for a position it reaches, its history unchecked: as WhiteMove, with the
+// default move wherever nothing else applies.
+int StrategyMove(const Position& pos, const char** how = nullptr);
+// True when the game opened with a proven reply class and every White move since the opening
+// is the strategy's.
+bool OnStrategy(const Position& pos);
+// The same without the table: a win, a threat sequence's first move, a block, or -1.
 int ForcedMove(const Position& pos, const char** how = nullptr);
 // The stored table's move alone (canonical key lookup), -1 when the position is not stored.
 int TableMove(const Position& pos);

@@ -6,16 +6,20 @@
 //  - at Black's turn, White's threat sequence as if Black passed is replayed after each Black
 //    move; where it still wins, the move is cut without search (a zone cut, sound because the
 //    replay checks the sequence against the real stones);
-//  - a transposition table on keys up to the 192 line-preserving maps.
-// A proven class is then walked the way the engine plays it (win, threat sequence, block, table)
-// through every Black reply to the end of every game; the positions where White needs the
-// proof's move become the table.
+//  - a transposition table on keys up to the 192 line-preserving maps; each node also keeps its
+//    children's values while it is searched, so a leaf the table drops is not evaluated again;
+//  - a class not proven whole within its time may be split into its root moves, one job each.
+// A proven class is then walked the way the engine plays it (win, threat sequence, block, table,
+// default move) through every Black reply to the end of every game; the positions where the
+// proof's move is not the default move (cube4::DefaultMove) become the table.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -69,6 +73,14 @@ class Prover {
     Mid(kInf - 1, kInf - 1, &pn, &dn);
     return pn == 0;
   }
+  int Width() const { return m_width; }
+  // After Prove proved a White-to-move position: the move that proves it.
+  int ProofMove() const { return m_proofMove; }
+  // True when the table holds White's move p here as proven.
+  bool Proven(std::uint64_t w, std::uint64_t b, int p) {
+    const Entry* e = Find(cube4::CanonicalKey(w | Bit(p), b));
+    return e && e->pn == 0;
+  }
   // A White move whose position is proven, -1 when the table holds none.
   int ProvenMove(std::uint64_t w, std::uint64_t b) {
     for (std::uint64_t f = ~(w | b); f; f &= f - 1) {
@@ -80,6 +92,19 @@ class Prover {
   std::uint64_t Nodes() const { return m_nodes; }
   bool Stopped() const { return m_stopped; }
   void SetDeadline(Clock::time_point d) { m_deadline = d; }
+  void SetCancel(const std::atomic<bool>* cancel) { m_cancel = cancel; }
+  // White's moves the search tries from this position (White to move).
+  int RootMoves(std::uint64_t w, std::uint64_t b, int* out) {
+    m_w = w;
+    m_b = b;
+    return Moves(true, out);
+  }
+  void SetOptions(bool mobility, bool local, bool blackOrder, bool openLeaves) {
+    m_mobility = mobility;
+    m_local = local;
+    m_blackOrder = blackOrder;
+    m_openLeaves = openLeaves;
+  }
 
  private:
   // The key of each image of the position, kept as stones come and go.
@@ -152,35 +177,53 @@ class Prover {
     } else {
       if (cube4::Completing(b, w) || !~(w | b)) return void(*pn = kInf), void(*dn = 0);
       if (Pop(cube4::Completing(w, b)) >= 2) return void(*pn = 0), void(*dn = kInf);
+      if (m_mobility) {
+        // Black's moves left by the zone cut: each is one more position to prove, so White's
+        // moves that leave Black fewest defences are tried first; none left is a proof.
+        int moves[64];
+        const int n = Moves(false, moves);
+        if (n == 0) return void(*pn = 0), void(*dn = kInf);
+        *pn = static_cast<std::uint32_t>(n);
+      }
     }
+  }
+
+  // The moves searched from here: White's restricted, Black's after the zone cut.
+  // The moves searched from here: White's restricted, Black's after the zone cut.
+  // The free places in `among`, best first for the side `me`: places that bring a line of mine
+  // to three, then those that stop the other's, then by the lines through them (mine weigh
+  // more). Gives their number.
+  static int Ranked(std::uint64_t me, std::uint64_t other, std::uint64_t among, int* list) {
+    const std::uint64_t mine3 = cube4::Threatening(me, other),
+                        theirs3 = cube4::Threatening(other, me);
+    const std::uint64_t* lines = cube4::Lines();
+    int value[64], n = 0;
+    for (std::uint64_t f = among; f; f &= f - 1) {
+      const int p = Low(f);
+      int v = 0;
+      if (mine3 & Bit(p)) v += 1000;
+      if (theirs3 & Bit(p)) v += 400;
+      for (int l = 0; l < 76; ++l) {
+        if (!(lines[l] & Bit(p))) continue;
+        if (!(lines[l] & other)) v += 1 + 4 * Pop(lines[l] & me);
+        if (!(lines[l] & me)) v += 1 + 3 * Pop(lines[l] & other);
+      }
+      int a = n++;
+      for (; a > 0 && value[a - 1] < v; --a) list[a] = list[a - 1], value[a] = value[a - 1];
+      list[a] = p;
+      value[a] = v;
+    }
+    return n;
   }
 
   // The moves searched from here: White's restricted, Black's after the zone cut.
   int Moves(bool whiteToMove, int* out) {
     const std::uint64_t w = m_w, b = m_b, free = ~(w | b);
-    int n = 0;
     if (whiteToMove) {
       const std::uint64_t theirs = cube4::Completing(b, w);
       if (theirs) return out[0] = Low(theirs), 1;
-      const std::uint64_t mine3 = cube4::Threatening(w, b), theirs3 = cube4::Threatening(b, w);
-      const std::uint64_t* lines = cube4::Lines();
-      int value[64], list[64];
-      for (std::uint64_t f = free; f; f &= f - 1) {
-        const int p = Low(f);
-        int v = 0;
-        if (mine3 & Bit(p)) v += 1000;
-        if (theirs3 & Bit(p)) v += 400;
-        for (int l = 0; l < 76; ++l) {
-          if (!(lines[l] & Bit(p))) continue;
-          if (!(lines[l] & b)) v += 1 + 4 * Pop(lines[l] & w);
-          if (!(lines[l] & w)) v += 1 + 3 * Pop(lines[l] & b);
-        }
-        int a = n++;
-        for (; a > 0 && value[a - 1] < v; --a) list[a] = list[a - 1], value[a] = value[a - 1];
-        list[a] = p;
-        value[a] = v;
-      }
-      n = std::min(n, m_width);
+      int list[64];
+      const int n = std::min(cube4::RankedMoves(w, b, free, list), m_width);
       std::copy(list, list + n, out);
       return n;
     }
@@ -189,11 +232,15 @@ class Prover {
     std::uint8_t seq[32];
     int len = 0;
     const bool zone = cube4::ThreatWin(w, b, cube4::kMaxThreats, cube4::kBudget, seq, &len) >= 0;
+    std::uint64_t left = 0;
     for (std::uint64_t f = free; f; f &= f - 1) {
       const int p = Low(f);
       if (zone && cube4::ThreatReplay(w, b | Bit(p), seq, len)) continue;
-      out[n++] = p;
+      left |= Bit(p);
     }
+    if (m_blackOrder) return cube4::RankedMoves(b, w, left, out);
+    int n = 0;
+    for (; left; left &= left - 1) out[n++] = Low(left);
     return n;
   }
 
@@ -211,17 +258,25 @@ class Prover {
       Store(key, *pnOut, *dnOut, 1);
       return;
     }
+    // The children's values, kept here as well as in the table: an entry the table drops is
+    // not evaluated again while this node is searched.
     std::uint64_t childKey[64];
+    std::uint32_t childPn[64], childDn[64];
     for (int c = 0; c < n; ++c) {
       childKey[c] = ChildKey(white ? kWhite : kBlack, moves[c]);
-      if (!Find(childKey[c])) {
+      if (const Entry* e = Find(childKey[c])) {
+        childPn[c] = e->pn;
+        childDn[c] = e->dn;
+      } else {
         if (white)
           m_w |= Bit(moves[c]);
         else
           m_b |= Bit(moves[c]);
-        std::uint32_t pn, dn;
-        Leaf(!white, &pn, &dn);
-        Store(childKey[c], pn, dn, 1);
+        Leaf(!white, &childPn[c], &childDn[c]);
+        // An open leaf goes into the table only when asked: a Black node's fifty leaves would
+        // crowd out the searched positions.
+        if (m_openLeaves || childPn[c] == 0 || childDn[c] == 0)
+          Store(childKey[c], childPn[c], childDn[c], 1);
         if (white)
           m_w &= ~Bit(moves[c]);
         else
@@ -237,9 +292,13 @@ class Prover {
       int bestChild = -1;
       std::uint32_t bestOther = 0;
       for (int c = 0; c < n; ++c) {
-        const Entry* e = Find(childKey[c]);
-        std::uint32_t cpn = 1, cdn = 1;
-        if (e) cpn = e->pn, cdn = e->dn;
+        std::uint32_t cpn = childPn[c], cdn = childDn[c];
+        if (const Entry* e = Find(childKey[c])) {
+          cpn = e->pn;
+          cdn = e->dn;
+        } else if (!m_local) {
+          cpn = cdn = 1;
+        }
         const std::uint32_t minor = white ? cpn : cdn, major = white ? cdn : cpn;
         sum += major;
         if (minor < best) {
@@ -254,10 +313,13 @@ class Prover {
       const std::uint32_t total = static_cast<std::uint32_t>(std::min<std::uint64_t>(sum, kInf));
       pn = white ? best : total;
       dn = white ? total : best;
+      // The move that proves a White node; the root's is the last one set. A child's proof
+      // may live here alone once the table has dropped it.
+      if (white && pn == 0) m_proofMove = moves[bestChild];
       if (pn >= thpn || dn >= thdn || pn == 0 || dn == 0) break;
       if (--m_untilClock <= 0) {
         m_untilClock = 1024;
-        if (Clock::now() > m_deadline) m_stopped = true;
+        if (Clock::now() > m_deadline || (m_cancel && *m_cancel)) m_stopped = true;
       }
       if (m_stopped) break;
       // The next best child's value plus a quarter: fewer returns to this node.
@@ -272,6 +334,8 @@ class Prover {
       std::uint32_t cpn, cdn;
       Mid(white ? thMinor : thMajor, white ? thMajor : thMinor, &cpn, &cdn);
       Unplay(white, p);
+      childPn[bestChild] = cpn;
+      childDn[bestChild] = cdn;
     }
     Store(key, pn, dn, m_nodes - work0 + 1);
     *pnOut = pn;
@@ -288,20 +352,50 @@ class Prover {
   std::uint64_t m_keys[192];
   std::uint64_t m_nodes = 0;
   bool m_stopped = false;
+  const std::atomic<bool>* m_cancel = nullptr;  // set when another job proved the class
+  bool m_mobility = false;    // a Black-to-move leaf's proof number: its moves after the zone cut
+  bool m_local = true;        // children's values kept in the node when the table drops them
+  bool m_blackOrder = false;  // Black's moves tried best first (else in place order)
+  bool m_openLeaves = true;   // leaves not settled are stored as well
+  int m_proofMove = -1;
   int m_untilClock = 1024;  // descents left before the deadline is read again
 };
 
 // Walks White's strategy as the engine plays it through every Black reply to the end of every
-// game; where the strategy needs a stored move, takes the proof's (proving again where the
-// table lost it) and records it. False when some game is not won.
+// game; where no forced move applies, takes the default move when the proof holds it, else the
+// proof's (proving again where the table lost it) and records that one. False when some game
+// is not won.
 struct Walk {
   Prover& prover;
   std::map<std::uint64_t, int>& table;
+  // Canonical keys of positions that took the default move, shared by every class's walk as
+  // the table is: a position that took it once takes it wherever it comes again.
+  std::set<std::uint64_t>& defaulted;
   std::unordered_set<std::uint64_t> seen;
   std::uint64_t positions = 0, threatSettled = 0;
   std::string failure;
+  int firstMove = -1;  // White's move at the class's root, when a job proved it alone
+  Clock::time_point until = Clock::time_point::max();  // no proof again past this
+  int reproveSeconds = 60;         // the time a position the table lost may take to prove again
+  std::uint64_t reproofs = 0;      // positions proven again
+  std::uint64_t widened = 0;       // wider searches begun
+  std::uint64_t zoneFollowed = 0;  // zone-cut positions where the walk follows the sequence
+  std::vector<std::unique_ptr<Prover>> wide;  // the wider searches, narrowest first
 
-  bool Go(Position& pos) {
+  Walk(Prover& p, std::map<std::uint64_t, int>& t, std::set<std::uint64_t>& d)
+      : prover(p), table(t), defaulted(d) {}
+
+  bool ProvenAnywhere(std::uint64_t w, std::uint64_t b, int p) {
+    if (prover.Proven(w, b, p)) return true;
+    for (const auto& x : wide)
+      if (x->Proven(w, b, p)) return true;
+    return false;
+  }
+
+  // seq[0..len): White's threat sequence being followed, when the proof cut Black's last move
+  // or a forced reply of it because the sequence still won (the zone cut); the engine's own
+  // threat search need not find that sequence, so its moves go into the table.
+  bool Go(Position& pos, const std::uint8_t* seq = nullptr, int len = 0) {
     if (pos.Decided() || pos.Full()) {
       if (pos.Result() == Outcome::kWhiteWins) return true;
       failure = "a game not won";
@@ -317,7 +411,7 @@ struct Walk {
       for (int q = 0; q < 64; ++q) {
         if (pos.Owner(q) >= 0 || (onlyBlocks && !whiteWins.Test(q))) continue;
         pos.PlayIndex(q);
-        const bool ok = Go(pos);
+        const bool ok = Go(pos, seq, len);
         pos.Undo();
         if (!ok) return false;
       }
@@ -326,30 +420,83 @@ struct Walk {
     const char* how = "";
     int move = cube4::ForcedMove(pos, &how);
     if (move >= 0 && std::string(how) == "threats") ++threatSettled;
+    std::uint8_t zone[32];
+    int zoneLen = 0;
+    const std::uint8_t* next = nullptr;  // the rest of the sequence followed, if one is
+    int nextLen = 0;
     if (move < 0) {
       std::uint64_t w, b;
       cube4::Masks(pos, &w, &b);
       int map = 0;
       const std::uint64_t key = cube4::CanonicalKey(w, b, &map);
       const auto found = table.find(key);
+      const int fallback = cube4::DefaultMove(w, b);
       if (found != table.end()) {
         for (int q = 0; q < 64; ++q)
           if (Geometry::Get(4, 4)->symmetries[map][q] == found->second) move = q;
+      } else if (defaulted.count(key) || ProvenAnywhere(w, b, fallback)) {
+        // Where a position alike up to symmetry took the default move, this one takes it too:
+        // the table has no entry for either.
+        move = fallback;
       } else {
-        move = prover.ProvenMove(w, b);
-        if (move < 0) {
-          prover.SetDeadline(Clock::now() + std::chrono::seconds(60));
-          if (prover.Prove(w, b)) move = prover.ProvenMove(w, b);
+        if (len > 0 && cube4::ThreatReplay(w, b, seq, len)) move = seq[0];
+        if (move < 0 && pos.MoveCount() == 2) move = firstMove;
+        if (move < 0) move = prover.ProvenMove(w, b);
+        for (std::size_t i = 0; move < 0 && i < wide.size(); ++i) move = wide[i]->ProvenMove(w, b);
+        if (move < 0 && pos.MoveCount() > 2) {
+          // White's sequence as if Black had passed, which the proof's zone cut replayed.
+          const int last = pos.Geo().Index(pos.MoveAt(pos.MoveCount() - 1));
+          if (cube4::ThreatWin(w, b & ~Bit(last), cube4::kMaxThreats, cube4::kBudget, zone,
+                               &zoneLen) >= 0 &&
+              cube4::ThreatReplay(w, b, zone, zoneLen)) {
+            move = zone[0];
+            ++zoneFollowed;
+          }
         }
         if (move < 0) {
-          failure = "no proven move";
+          ++reproofs;
+          prover.SetDeadline(std::min(Clock::now() + std::chrono::seconds(reproveSeconds), until));
+          if (prover.Prove(w, b))
+            move = prover.Proven(w, b, fallback) ? fallback : prover.ProofMove();
+        }
+        // The moves the proof tries depend on the frame a position is seen in, its table's keys
+        // do not: a position alike up to symmetry to a proven one may have no proof within the
+        // width in its own frame. Wider searches, each on a table of its own, prove it then:
+        // those begun already first, narrowest first, then wider ones.
+        const auto reprove = [&](Prover& x) {
+          x.SetDeadline(std::min(Clock::now() + std::chrono::seconds(reproveSeconds), until));
+          if (x.Prove(w, b)) move = x.ProofMove();
+        };
+        for (std::size_t i = 0; move < 0 && i < wide.size(); ++i) reprove(*wide[i]);
+        for (const int more : {2, 6, 64}) {
+          const int width = std::min(64, prover.Width() + more);
+          if (move >= 0 || (!wide.empty() && wide.back()->Width() >= width)) continue;
+          wide.push_back(std::make_unique<Prover>(22, width, Clock::now()));
+          ++widened;
+          reprove(*wide.back());
+        }
+        if (move < 0) {
+          failure = "no proven move after";
+          for (int t = 0; t < pos.MoveCount(); ++t) {
+            const Place m = pos.MoveAt(t);
+            failure +=
+                " " + std::to_string(m.i) + "," + std::to_string(m.j) + "," + std::to_string(m.k);
+          }
           return false;
         }
-        table[key] = Geometry::Get(4, 4)->symmetries[map][move];
       }
+      if (move == fallback && found == table.end())
+        defaulted.insert(key);
+      else if (found == table.end())
+        table[key] = Geometry::Get(4, 4)->symmetries[map][move];
+      // A move that continues the sequence followed keeps following it.
+      if (len > 0 && move == seq[0] && cube4::ThreatReplay(w, b, seq, len))
+        next = seq + 1, nextLen = len - 1;
+      else if (zoneLen > 0 && move == zone[0])
+        next = zone + 1, nextLen = zoneLen - 1;
     }
     pos.PlayIndex(move);
-    const bool ok = Go(pos);
+    const bool ok = Go(pos, next, nextLen);
     pos.Undo();
     return ok;
   }
@@ -357,62 +504,198 @@ struct Walk {
 
 }  // namespace
 
-// cubilon-solve cube4 THREADS SECONDS WIDTH PROVEN_FILE > TABLE
+// cubilon-solve cube4 THREADS SECONDS WIDTH PROVEN_FILE [TABLE_LOG2 [i,j,k ...]] [OPTIONS] > TABLE
+// TABLE_LOG2: each class's transposition table holds 2^TABLE_LOG2 entries (24 bytes each);
+// the replies i,j,k that follow (when given) limit the run to their classes. OPTIONS, to
+// measure what each part of the search buys: --mobility (a Black-to-move leaf starts at its
+// number of moves after the zone cut, not 1), --no-local (a node reads its children's values
+// from the table alone), --black-order (Black's moves best first, not in place order),
+// --no-open-leaves (only settled leaves go into the table); and
+// --again=S: a class not proven within SECONDS is searched again for S seconds, at
+// --again-width=W (White's moves at each of its turns, WIDTH when not given), and with --split
+// as one job per White move at the class's root, each proven alone on a thread; --until=T: no
+// proof runs past T seconds from the start (the classes proven by then are written).
 int Cube4(int argc, char** argv) {
-  const int threads = argc >= 3 ? std::atoi(argv[2]) : 8;
-  const int seconds = argc >= 4 ? std::atoi(argv[3]) : 600;
-  const int width = argc >= 5 ? std::atoi(argv[4]) : 6;
-  const char* provenFile = argc >= 6 ? argv[5] : nullptr;
+  std::vector<char*> arg;
+  bool mobility = false, local = true, blackOrder = false, openLeaves = true;
+  int againSeconds = 0, againWidth = 0, untilSeconds = 0;
+  bool split = false;
+  for (int a = 0; a < argc; ++a) {
+    const std::string s = argv[a];
+    if (s == "--mobility")
+      mobility = true;
+    else if (s.rfind("--again=", 0) == 0)
+      againSeconds = std::atoi(s.c_str() + 8);
+    else if (s == "--split")
+      split = true;
+    else if (s.rfind("--until=", 0) == 0)
+      untilSeconds = std::atoi(s.c_str() + 8);
+    else if (s.rfind("--again-width=", 0) == 0)
+      againWidth = std::atoi(s.c_str() + 14);
+    else if (s == "--no-local")
+      local = false;
+    else if (s == "--black-order")
+      blackOrder = true;
+    else if (s == "--no-open-leaves")
+      openLeaves = false;
+    else if (s.rfind("--", 0) == 0)
+      return std::fprintf(stderr, "cube4: unknown option %s\n", argv[a]), 2;
+    else
+      arg.push_back(argv[a]);
+  }
+  const int count = static_cast<int>(arg.size());
+  const int threads = count >= 3 ? std::atoi(arg[2]) : 8;
+  const int seconds = count >= 4 ? std::atoi(arg[3]) : 600;
+  const int width = count >= 5 ? std::atoi(arg[4]) : 6;
+  const char* provenFile = count >= 6 ? arg[5] : nullptr;
+  const int tableLog2 = count >= 7 ? std::atoi(arg[6]) : 23;
+  if (againWidth <= 0) againWidth = width;
+  std::set<std::uint64_t> only;
+  for (int a = 7; a < count; ++a) {
+    int i = 0, j = 0, k = 0;
+    if (std::sscanf(arg[a], "%d,%d,%d", &i, &j, &k) != 3 || i < 0 || j < 0 || k < 0 || i > 3 ||
+        j > 3 || k > 3) {
+      std::fprintf(stderr, "cube4: not a place: %s\n", arg[a]);
+      return 2;
+    }
+    only.insert(cube4::CanonicalKey(Bit(0), Bit((i * 4 + j) * 4 + k)));
+  }
   const auto started = Clock::now();
   auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - started).count(); };
+  const Clock::time_point runDeadline =
+      untilSeconds > 0 ? started + std::chrono::seconds(untilSeconds) : Clock::time_point::max();
 
   // Black's replies to 0,0,0, one per class.
   std::vector<int> replies;
   std::set<std::uint64_t> classes;
   for (int q = 1; q < 64; ++q)
-    if (classes.insert(cube4::CanonicalKey(Bit(0), Bit(q))).second) replies.push_back(q);
-  std::fprintf(stderr, "cube4: %zu reply classes, %d threads, %d s each at most, width %d\n",
-               replies.size(), threads, seconds, width);
+    if (classes.insert(cube4::CanonicalKey(Bit(0), Bit(q))).second &&
+        (only.empty() || only.count(cube4::CanonicalKey(Bit(0), Bit(q)))))
+      replies.push_back(q);
+  std::fprintf(stderr,
+               "cube4: %zu reply classes, %d threads, %d s each at most, width %d, table 2^%d; "
+               "again: %d s each, width %d%s\n",
+               replies.size(), threads, seconds, width, tableLog2, againSeconds, againWidth,
+               split ? ", split at the root" : "");
 
+  // The jobs: first each class whole, within SECONDS; a class not proven so is then searched
+  // again (with --again=S), whole or split into one job per White move the search tries at its
+  // root, the best-ranked moves of every split class first. The first job that proves a move
+  // proves the class and stops the class's other jobs.
+  struct Job {
+    int cls, reply, move, rank;  // move -1: the class whole
+    bool again;                  // the second search: againSeconds, againWidth
+  };
+  std::vector<Job> jobs;
+  std::size_t taken = 0;  // jobs handed out
+  int running = 0;        // jobs being proven
   std::mutex lock;
+  std::vector<std::atomic<bool>> settled(replies.size());
+  for (std::size_t c = 0; c < replies.size(); ++c) {
+    settled[c] = false;
+    jobs.push_back({static_cast<int>(c), replies[c], -1, 0, false});
+  }
+  auto searchAgain = [&](const Job& whole) {  // under the lock
+    if (split) {
+      int moves[64];
+      Prover probe(4, againWidth, Clock::now());
+      const int n = probe.RootMoves(Bit(0), Bit(whole.reply), moves);
+      for (int m = 0; m < n; ++m) jobs.push_back({whole.cls, whole.reply, moves[m], m + 1, true});
+    } else {
+      jobs.push_back({whole.cls, whole.reply, -1, 1, true});
+    }
+    // Stable: among the jobs waiting, lower ranks first, then the order they came in.
+    std::stable_sort(jobs.begin() + static_cast<std::ptrdiff_t>(taken), jobs.end(),
+                     [](const Job& x, const Job& y) { return x.rank < y.rank; });
+  };
+
   std::map<std::uint64_t, int> table;
+  std::set<std::uint64_t> defaulted;
   std::vector<int> proven;
-  std::atomic<std::size_t> next{0};
   auto worker = [&] {
     for (;;) {
-      const std::size_t c = next++;
-      if (c >= replies.size()) return;
-      const int q = replies[c];
+      Job job;
+      {
+        std::unique_lock<std::mutex> hold(lock);
+        if (taken >= jobs.size()) {
+          if (running == 0) return;
+          hold.unlock();
+          std::this_thread::sleep_for(std::chrono::milliseconds(200));
+          continue;
+        }
+        job = jobs[taken++];
+        if (settled[job.cls]) continue;
+        ++running;
+      }
+      const int jobSeconds = job.again ? againSeconds : seconds;
+      const int q = job.reply;
       const Place at = Geometry::Get(4, 4)->At(q);
       const auto t0 = Clock::now();
-      Prover prover(23, width, t0 + std::chrono::seconds(seconds));
-      const bool ok = prover.Prove(Bit(0), Bit(q));
+      Prover prover(tableLog2, job.again ? againWidth : width,
+                    std::min(t0 + std::chrono::seconds(jobSeconds), runDeadline));
+      prover.SetOptions(mobility, local, blackOrder, openLeaves);
+      prover.SetCancel(&settled[job.cls]);
+      const bool ok = job.move < 0 ? prover.Prove(Bit(0), Bit(q))
+                                   : prover.Prove(Bit(0) | Bit(job.move), Bit(q));
+      prover.SetCancel(nullptr);
       const double s = std::chrono::duration<double>(Clock::now() - t0).count();
+      char what[64] = "";
+      if (job.again) std::snprintf(what, sizeof what, ", again at width %d", againWidth);
+      if (job.move >= 0) {
+        const Place m = Geometry::Get(4, 4)->At(job.move);
+        const std::size_t used = std::strlen(what);
+        std::snprintf(what + used, sizeof what - used, ", White %d,%d,%d", m.i, m.j, m.k);
+      }
       // The walks run one at a time on the one table: a walk that meets a position another
       // class stored plays the stored move, so the table the engine gets is the one walked.
       std::unique_lock<std::mutex> hold(lock);
+      --running;
+      if (settled[job.cls]) {
+        std::fprintf(stderr,
+                     "  reply %d,%d,%d%s: %s after %.1f s, %llu nodes; the class was "
+                     "proven by another move\n",
+                     at.i, at.j, at.k, what, ok ? "proven" : "stopped", s,
+                     static_cast<unsigned long long>(prover.Nodes()));
+        continue;
+      }
       const std::size_t before = table.size();
       std::map<std::uint64_t, int> kept;
-      if (ok) kept = table;
+      std::set<std::uint64_t> keptDefaulted;
+      if (ok) kept = table, keptDefaulted = defaulted;
       bool walked = false;
-      Walk walk{prover, table, {}, 0, 0, ""};
+      Walk walk(prover, table, defaulted);
+      walk.reproveSeconds = jobSeconds;
+      walk.firstMove = job.move;
+      // A walk under way at the run's end gets five more minutes to prove positions again.
+      if (untilSeconds > 0) walk.until = runDeadline + std::chrono::seconds(300);
       if (ok) {
         Position pos;
         std::string reason;
         Position::FromMoves(4, 4, Rule::kNormal, {Place{0, 0, 0}, at}, &pos, &reason);
         walked = walk.Go(pos);
-        if (!walked) table.swap(kept);  // a failed walk leaves no entries
+        if (!walked) table.swap(kept), defaulted.swap(keptDefaulted);  // a failed walk leaves none
       }
       const std::size_t added = table.size() - before;
-      std::fprintf(stderr,
-                   "  reply %d,%d,%d: %s in %.1f s, %llu nodes; walk %s: %llu positions, %llu "
-                   "by threat sequences, %zu stored (%.1f s since start)\n",
-                   at.i, at.j, at.k, ok ? "proven" : "not proven", s,
-                   static_cast<unsigned long long>(prover.Nodes()),
-                   ok ? (walked ? "won" : walk.failure.c_str()) : "skipped",
-                   static_cast<unsigned long long>(walk.positions),
-                   static_cast<unsigned long long>(walk.threatSettled), added, elapsed());
-      if (ok && walked) proven.push_back(q);
+      std::fprintf(
+          stderr,
+          "  reply %d,%d,%d%s: %s in %.1f s, %llu nodes; walk %s: %llu positions, %llu "
+          "by threat sequences, %llu proven again (%llu wider), %llu zone sequences followed, "
+          "%zu stored "
+          "(%.1f s since start)\n",
+          at.i, at.j, at.k, what, ok ? "proven" : "not proven", s,
+          static_cast<unsigned long long>(prover.Nodes()),
+          ok ? (walked ? "won" : walk.failure.c_str()) : "skipped",
+          static_cast<unsigned long long>(walk.positions),
+          static_cast<unsigned long long>(walk.threatSettled),
+          static_cast<unsigned long long>(walk.reproofs),
+          static_cast<unsigned long long>(walk.widened),
+          static_cast<unsigned long long>(walk.zoneFollowed), added, elapsed());
+      if (ok && walked) {
+        proven.push_back(q);
+        settled[job.cls] = true;
+      } else if (!ok && !job.again && againSeconds > 0) {
+        searchAgain(job);
+      }
     }
   };
   std::vector<std::thread> pool;
@@ -420,13 +703,15 @@ int Cube4(int argc, char** argv) {
   for (auto& t : pool) t.join();
 
   std::sort(proven.begin(), proven.end());
+  std::string args;
+  for (int a = 2; a < argc; ++a) args += std::string(" ") + argv[a];
   std::printf(
       "// White's moves on the 4 x 4 x 4 lattice, L 4, after the opening 0,0,0, where its winning\n"
-      "// strategy needs a stored move (wins, blocks and threat sequences are found in play):\n"
-      "// canonical key, move in the canonical frame. Written by\n"
-      "//   build/engine/cubilon-solve cube4 %d %d %d engine/data/cube4_proven.inc"
+      "// strategy's move is not the default move (cube4::DefaultMove; wins, blocks and threat\n"
+      "// sequences are found in play): canonical key, move in the canonical frame. Written by\n"
+      "//   build/engine/cubilon-solve cube4%s"
       " > engine/data/cube4_white.inc 2> engine/data/cube4_white.log\n",
-      threads, seconds, width);
+      args.c_str());
   for (const auto& entry : table)
     std::printf("{0x%016llxull, %d},\n", static_cast<unsigned long long>(entry.first),
                 entry.second);

@@ -75,8 +75,9 @@ TEST(Cube4, WhiteWinsEveryGameOfTheProvenClasses) {
   std::set<std::uint64_t> classes;
   int walked = 0;
 #ifdef __SANITIZE_ADDRESS__
-  // The sanitizers slow the walk some twentyfold: there one class is walked, the plain build
-  // walks them all.
+  // The sanitizers slow the walk some fourfold (all twelve classes, over twenty million
+  // positions, would take five minutes there): there one class is walked, the plain build walks
+  // them all.
   const int walkAtMost = 1;
 #else
   const int walkAtMost = 12;
@@ -104,6 +105,31 @@ TEST(Cube4, WhiteWinsEveryGameOfTheProvenClasses) {
   if (walked == 0) GTEST_SKIP() << "no class of Black's reply is proven yet";
 }
 
+// The word-parallel line scans agree with a plain count over the lattice's 76 lines, on random
+// stones of both colours at every density.
+TEST(Cube4, LineScansMatchACountOverEveryLine) {
+  const Geometry* g = Geometry::Get(4, 4);
+  ASSERT_EQ(g->lineCount, 76);
+  std::mt19937_64 rng(11);
+  for (int trial = 0; trial < 20000; ++trial) {
+    std::uint64_t taken = rng();
+    if (trial % 3 == 1) taken &= rng();
+    if (trial % 3 == 2) taken |= rng();
+    const std::uint64_t me = taken & rng(), other = taken & ~me;
+    std::uint64_t completing = 0, threatening = 0;
+    for (int l = 0; l < g->lineCount; ++l) {
+      std::uint64_t line = 0;
+      for (int q = 0; q < 4; ++q) line |= std::uint64_t{1} << g->linePlaces[l * 4 + q];
+      if (line & other) continue;
+      const int mine = __builtin_popcountll(line & me);
+      if (mine == 3) completing |= line & ~me;
+      if (mine == 2) threatening |= line & ~me;
+    }
+    ASSERT_EQ(cube4::Completing(me, other), completing) << std::hex << me << " " << other;
+    ASSERT_EQ(cube4::Threatening(me, other), threatening) << std::hex << me << " " << other;
+  }
+}
+
 // Where the threat-sequence search reports a win, it is one: every Black defence loses to the
 // forced moves alone. Positions from random play, kept when White has such a win.
 TEST(Cube4, ThreatSequencesWinAgainstEveryDefence) {
@@ -129,6 +155,37 @@ TEST(Cube4, ThreatSequencesWinAgainstEveryDefence) {
     ++checked;
   }
   EXPECT_GE(checked, 10);
+}
+
+// The default move is the strategy's only in games that followed it: one White move off the
+// strategy and the position counts as off it, so the engine searches instead.
+TEST(Cube4, TheDefaultMoveOnlyFollowsTheStrategy) {
+  int count = 0;
+  const int* proven = cube4::ProvenReplies(&count);
+  ASSERT_GT(count, 0);
+  Position start;
+  std::string reason;
+  const Geometry* g = Geometry::Get(4, 4);
+  ASSERT_TRUE(Position::FromMoves(4, 4, Rule::kNormal, {Place{0, 0, 0}, g->At(proven[0])}, &start,
+                                  &reason));
+  const int strategy = cube4::WhiteMove(start);
+  ASSERT_GE(strategy, 0);
+  for (const bool follow : {true, false}) {
+    Position p = start;
+    int white = strategy;
+    for (int q = 0; !follow && q < 64; ++q)
+      if (p.Owner(q) < 0 && q != strategy) white = q, q = 64;
+    p.PlayIndex(white);
+    for (int q = 0; q < 64; ++q)
+      if (p.Owner(q) < 0) {
+        p.PlayIndex(q);
+        break;
+      }
+    EXPECT_EQ(cube4::OnStrategy(p), follow);
+    const char* how = "";
+    const int move = cube4::WhiteMove(p, &how);
+    EXPECT_TRUE(follow ? move >= 0 : move < 0 || std::string(how) != "default") << how;
+  }
 }
 
 // The engine at full strength as White plays that strategy: it opens in the corner, and against
