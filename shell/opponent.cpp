@@ -125,9 +125,10 @@ void CMainFrame::StartSearch(bool hint) {
   request.n = key[0];
   request.length = key[1];
   request.loseToWin = key[2] != 0;
-  // The hint is the engine's own move at full strength, within a second.
+  // The hint is the engine's own move at full strength, in the time that level takes for a move
+  // of its own (a fifth of a second; the watchdog still covers an engine that never answers).
   request.level = hint ? 4 : m_strength;
-  request.timeMs = hint ? 1000 : 0;
+  request.timeMs = 0;
   // Varied games at the same strength: among moves of equal worth the engine picks by this.
   request.seed = QRandomGenerator::global()->generate64() | 1u;
   request.moves.assign(key.begin() + 7, key.end());
