@@ -53,6 +53,21 @@ inline void Cube3MisereCells(std::uint64_t key, std::uint64_t seed, std::uint32_
 int Cube3MisereBookSize();
 int Cube3MisereBookDepth();
 
+// The 49 lines of the 3 x 3 x 3 lattice as sets of the 27 place bits, and the lines through
+// each place: what the exact "Lose to win" searches read, in play and in the offline solver.
+struct Cube3Lines {
+  std::uint32_t lines[49];
+  std::uint32_t through[27][13];
+  int throughCount[27] = {};
+
+  Cube3Lines();
+  // Places that complete a line of me (no stone of other on it).
+  std::uint32_t Completing(std::uint32_t me, std::uint32_t other) const;
+  // The places of safe in the order the searches try them: quiet places first, the mover's
+  // reserve (places only the other would complete a line with) last. Returns their number.
+  int Order(std::uint32_t me, std::uint32_t other, std::uint32_t safe, int list[27]) const;
+};
+
 // Exact win-or-not search on the 3 x 3 x 3 lattice under "Lose to win", over a table the
 // caller owns (entries a power of two; zeroed means empty). Keys are exact, so entries stay true
 // from one position to the next.
@@ -70,15 +85,12 @@ class Cube3Misere {
 
  private:
   bool Wins(std::uint32_t me, std::uint32_t other, int last);
-  std::uint32_t Completing(std::uint32_t me, std::uint32_t other) const;
   std::uint64_t Canonical(std::uint32_t me, std::uint32_t other) const;
 
   std::uint64_t* m_table;
   std::size_t m_mask;
   std::function<bool()> m_stop;
-  std::uint32_t m_lines[49];
-  std::uint32_t m_through[27][13];
-  int m_throughCount[27] = {};
+  Cube3Lines m_lat;
   std::vector<std::array<std::uint8_t, 27>> m_maps;
 };
 

@@ -79,6 +79,12 @@ struct Family {
   std::uint64_t start;
   int stride;
 };
+// One family's lines seen from their first places: bit s of m[x] is set when the line starting
+// at s holds a stone of me at its x-th place, and bit s of free when no stone of other is on it.
+struct Cells {
+  std::uint64_t m[4];
+  std::uint64_t free;
+};
 constexpr Family kFamilies[13] = {
     {0x1111111111111111ull, 1},   // along k
     {0x000F000F000F000Full, 4},   // along j
@@ -94,6 +100,13 @@ constexpr Family kFamilies[13] = {
     {0x1000ull, 13},              // from 0,3,0
     {0x8000ull, 11},              // from 0,3,3
 };
+
+inline Cells Split(const Family& f, std::uint64_t me, std::uint64_t other) {
+  Cells c;
+  for (int x = 0; x < 4; ++x) c.m[x] = (me >> x * f.stride) & f.start;
+  c.free = ~(other | other >> f.stride | other >> 2 * f.stride | other >> 3 * f.stride) & f.start;
+  return c;
+}
 
 struct Search {
   const LineTable& lines;
@@ -160,10 +173,8 @@ const std::uint64_t* Lines() { return Table().line; }
 std::uint64_t Completing(std::uint64_t me, std::uint64_t other) {
   std::uint64_t out = 0;
   for (const Family& f : kFamilies) {
-    const std::uint64_t m0 = me & f.start, m1 = (me >> f.stride) & f.start,
-                        m2 = (me >> 2 * f.stride) & f.start, m3 = (me >> 3 * f.stride) & f.start;
-    const std::uint64_t free =
-        ~(other | other >> f.stride | other >> 2 * f.stride | other >> 3 * f.stride) & f.start;
+    const Cells c = Split(f, me, other);
+    const std::uint64_t m0 = c.m[0], m1 = c.m[1], m2 = c.m[2], m3 = c.m[3], free = c.free;
     const std::uint64_t m01 = m0 & m1, m23 = m2 & m3;
     out |= (m1 & m23 & ~m0 & free) | (m0 & m23 & ~m1 & free) << f.stride |
            (m01 & m3 & ~m2 & free) << 2 * f.stride | (m01 & m2 & ~m3 & free) << 3 * f.stride;
@@ -174,10 +185,8 @@ std::uint64_t Completing(std::uint64_t me, std::uint64_t other) {
 std::uint64_t Threatening(std::uint64_t me, std::uint64_t other) {
   std::uint64_t out = 0;
   for (const Family& f : kFamilies) {
-    const std::uint64_t m0 = me & f.start, m1 = (me >> f.stride) & f.start,
-                        m2 = (me >> 2 * f.stride) & f.start, m3 = (me >> 3 * f.stride) & f.start;
-    const std::uint64_t free =
-        ~(other | other >> f.stride | other >> 2 * f.stride | other >> 3 * f.stride) & f.start;
+    const Cells c = Split(f, me, other);
+    const std::uint64_t m0 = c.m[0], m1 = c.m[1], m2 = c.m[2], m3 = c.m[3], free = c.free;
     // Exactly two of the four cells: both of one pair and neither of the other, or one of each.
     const std::uint64_t s01 = m0 ^ m1, c01 = m0 & m1, s23 = m2 ^ m3, c23 = m2 & m3;
     const std::uint64_t two = ((c01 & ~(s23 | c23)) | (c23 & ~(s01 | c01)) | (s01 & s23)) & free;

@@ -28,25 +28,13 @@ namespace {
 constexpr std::uint32_t kAll = (1u << 27) - 1;
 constexpr int kCentre = 13;
 
-struct Lattice {
-  std::uint32_t lines[49];
-  std::uint32_t through[27][13];
-  int throughCount[27] = {};
+struct Lattice : Cube3Lines {
   // Each symmetry map as three lookup tables of nine places each.
   std::vector<std::array<std::array<std::uint32_t, 512>, 3>> maps;
   std::vector<std::vector<std::uint8_t>> places;  // place -> image place
 
   Lattice() {
     const Geometry* g = Geometry::Get(3, 3);
-    for (int l = 0; l < g->lineCount; ++l) {
-      std::uint32_t mask = 0;
-      for (int q = 0; q < 3; ++q) mask |= 1u << g->linePlaces[l * 3 + q];
-      lines[l] = mask;
-      for (int q = 0; q < 3; ++q) {
-        const int at = g->linePlaces[l * 3 + q];
-        through[at][throughCount[at]++] = mask;
-      }
-    }
     places = g->symmetries;
     for (const auto& map : g->symmetries) {
       std::array<std::array<std::uint32_t, 512>, 3> t{};
@@ -61,14 +49,6 @@ struct Lattice {
   static std::uint32_t Apply(const std::array<std::array<std::uint32_t, 512>, 3>& t,
                              std::uint32_t x) {
     return t[0][x & 511] | t[1][x >> 9 & 511] | t[2][x >> 18];
-  }
-
-  // Places that complete a line of me (no stone of other on it).
-  std::uint32_t Completing(std::uint32_t me, std::uint32_t other) const {
-    std::uint32_t out = 0;
-    for (std::uint32_t line : lines)
-      if (!(line & other) && __builtin_popcount(line & me) == 2) out |= line & ~me;
-    return out;
   }
 
   // The smallest (me, other) pair over the symmetry maps, and the map that gives it.
@@ -109,23 +89,8 @@ class Oracle {
     std::atomic<std::uint64_t>& slot = m_table[(key * 0x9E3779B97F4A7C15ull) >> 24 & m_mask];
     const std::uint64_t seen = slot.load(std::memory_order_relaxed);
     if ((seen >> 2) == key && (seen & 2)) return seen & 1;
-    // Quiet places first; places the other may not take (the mover's reserve) last.
-    const std::uint32_t reserve = lat.Completing(other, me);
-    int list[27], value[27], n = 0;
-    for (std::uint32_t bits = safe; bits; bits &= bits - 1) {
-      const int q = __builtin_ctz(bits);
-      int v = 0;
-      for (int x = 0; x < lat.throughCount[q]; ++x) {
-        const std::uint32_t line = lat.through[q][x];
-        if (!(line & other)) v -= 2 + 4 * __builtin_popcount(line & me);
-        if (!(line & me)) v -= 1 + 2 * __builtin_popcount(line & other);
-      }
-      if (reserve >> q & 1) v -= 1000;
-      int b = n++;
-      for (; b > 0 && value[b - 1] < v; --b) list[b] = list[b - 1], value[b] = value[b - 1];
-      list[b] = q;
-      value[b] = v;
-    }
+    int list[27];
+    const int n = lat.Order(me, other, safe, list);
     bool win = false;
     for (int a = 0; a < n && !win; ++a) win = !Wins(other, me | (1u << list[a]));
     slot.store(key << 2 | 2 | (win ? 1 : 0), std::memory_order_relaxed);
