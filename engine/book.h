@@ -59,6 +59,7 @@ struct Cube3Lines {
   // The lines, then three empty ones: thirteen groups of four for the word-parallel scans.
   alignas(16) std::uint32_t lines[52] = {};
   std::uint32_t through[27][13];
+  std::uint8_t throughLine[27][13];  // the same lines by their index
   int throughCount[27] = {};
 
   Cube3Lines();
@@ -70,8 +71,11 @@ struct Cube3Lines {
   // The places of safe in the order the searches try them: quiet places first, the mover's
   // reserve (places only the other would complete a line with) last. Returns their number.
   int Order(std::uint32_t me, std::uint32_t other, std::uint32_t safe, int list[27]) const;
-  // How early q comes in that order (higher first); reserve is Completing(other, me).
+  // How early q comes in that order (higher first); reserve is Completing(other, me). From
+  // the weights of the lines (Weights), the value is the sum over the lines through q.
   int Value(std::uint32_t me, std::uint32_t other, std::uint32_t reserve, int q) const;
+  void Weights(std::uint32_t me, std::uint32_t other, std::int32_t weight[52]) const;
+  int Value(const std::int32_t weight[52], std::uint32_t reserve, int q) const;
   // The same with reserve = Completing(other, me) known.
   int Order(std::uint32_t me, std::uint32_t other, std::uint32_t safe, std::uint32_t reserve,
             int list[27]) const;

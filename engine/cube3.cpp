@@ -21,6 +21,7 @@ Cube3Lines::Cube3Lines() {
     lines[l] = mask;
     for (int q = 0; q < 3; ++q) {
       const int at = g->linePlaces[l * 3 + q];
+      throughLine[at][throughCount[at]] = static_cast<std::uint8_t>(l);
       through[at][throughCount[at]++] = mask;
     }
   }
@@ -87,22 +88,40 @@ int Cube3Lines::Order(std::uint32_t me, std::uint32_t other, std::uint32_t safe,
   return Order(me, other, safe, Completing(other, me), list);
 }
 
-int Cube3Lines::Value(std::uint32_t me, std::uint32_t other, std::uint32_t reserve, int q) const {
-  int v = 0;
-  for (int x = 0; x < throughCount[q]; ++x) {
-    const std::uint32_t line = through[q][x];
-    if (!(line & other)) v -= 2 + 4 * Count(line & me);
-    if (!(line & me)) v -= 1 + 2 * Count(line & other);
+void Cube3Lines::Weights(std::uint32_t me, std::uint32_t other, std::int32_t weight[52]) const {
+  const std::int32_t a = static_cast<std::int32_t>(me), b = static_cast<std::int32_t>(other);
+  const Lines4 vm = {a, a, a, a}, vo = {b, b, b, b};
+  for (int i = 0; i < 52; i += 4) {
+    const Lines4 l = Load(lines + i), x = l & vm, y = l & vo;
+    // Stones of a colour on a line of three, from the comparisons' -1 for true: any, two or
+    // more, all three.
+    const Lines4 mine = -((x != 0) + ((x & (x - 1)) != 0) + (x == l));
+    const Lines4 theirs = -((y != 0) + ((y & (y - 1)) != 0) + (y == l));
+    const Lines4 w = ((2 + 4 * mine) & (y == 0)) + ((1 + 2 * theirs) & (x == 0));
+    std::memcpy(weight + i, &w, sizeof w);
   }
+}
+
+int Cube3Lines::Value(const std::int32_t weight[52], std::uint32_t reserve, int q) const {
+  int v = 0;
+  for (int x = 0; x < throughCount[q]; ++x) v -= weight[throughLine[q][x]];
   return (reserve >> q & 1) ? v - 1000 : v;
+}
+
+int Cube3Lines::Value(std::uint32_t me, std::uint32_t other, std::uint32_t reserve, int q) const {
+  std::int32_t weight[52];
+  Weights(me, other, weight);
+  return Value(weight, reserve, q);
 }
 
 int Cube3Lines::Order(std::uint32_t me, std::uint32_t other, std::uint32_t safe,
                       std::uint32_t reserve, int list[27]) const {
+  std::int32_t weight[52];
+  Weights(me, other, weight);
   int value[27], n = 0;
   for (std::uint32_t bits = safe; bits; bits &= bits - 1) {
     const int q = __builtin_ctz(bits);
-    const int v = Value(me, other, reserve, q);
+    const int v = Value(weight, reserve, q);
     int b = n++;
     for (; b > 0 && value[b - 1] < v; --b) list[b] = list[b - 1], value[b] = value[b - 1];
     list[b] = q;
@@ -215,11 +234,13 @@ int Cube3Misere::WinningMove(const Position& p) {
   int map = 0;
   m_maps.Canonical(me, other, &map);
   const std::uint32_t reserve = m_lat.Completing(other, me);
+  std::int32_t weight[52];
+  m_lat.Weights(me, other, weight);
   int list[27], n = 0;
   int value[27];
   for (std::uint32_t bits = safe; bits; bits &= bits - 1) {
     const int q = __builtin_ctz(bits);
-    const int v = m_lat.Value(me, other, reserve, q) * 32 - m_maps.Image(map, q);
+    const int v = m_lat.Value(weight, reserve, q) * 32 - m_maps.Image(map, q);
     int b = n++;
     for (; b > 0 && value[b - 1] < v; --b) list[b] = list[b - 1], value[b] = value[b - 1];
     list[b] = q;
