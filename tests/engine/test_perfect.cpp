@@ -132,14 +132,17 @@ class SeenSet {
  public:
   explicit SeenSet(int bits) : m_slots(std::size_t{1} << bits), m_mask(m_slots.size() - 1) {}
   // True when key is new (this caller then walks its position), false when it was there.
+  // Asks for key's first slot ahead of its Insert: the table is far larger than the caches.
+  void Prefetch(std::uint64_t key) const { __builtin_prefetch(&m_slots[Home(key)]); }
   bool Insert(std::uint64_t key) {
-    for (std::size_t i = (key * 0x9E3779B97F4A7C15ull) >> 20 & m_mask;; i = (i + 1) & m_mask) {
+    if (m_full) return false;  // the walk stops short and fails on Full()
+    for (std::size_t i = Home(key);; i = (i + 1) & m_mask) {
       std::uint64_t at = m_slots[i].load(std::memory_order_relaxed);
       if (at == key) return false;
       if (at == 0) {
         if (m_slots[i].compare_exchange_strong(at, key, std::memory_order_relaxed)) {
-          // Keep a quarter of the table free, so probes stay short; a full table is a fault
-          // of the test's sizing, reported as such.
+          // A quarter of the table stays free, so probes stay short; beyond that the test's
+          // sizing is at fault, and reported as such.
           if (m_size.fetch_add(1, std::memory_order_relaxed) > m_slots.size() / 4 * 3)
             m_full = true;
           return true;
@@ -149,6 +152,7 @@ class SeenSet {
     }
   }
   long Size() const { return static_cast<long>(m_size.load()); }
+  std::size_t Home(std::uint64_t key) const { return (key * 0x9E3779B97F4A7C15ull) >> 20 & m_mask; }
   bool Full() const { return m_full.load(); }
 
  private:
@@ -179,10 +183,12 @@ struct BlackWalk {
 
   BlackWalk() { options.level = 4; }
 
-  // True the first time a position (Black's stones, White's) is met, up to symmetry.
-  bool First(std::uint32_t black, std::uint32_t white) {
-    return seen->Insert(Cube3Maps::Get().Canonical(black, white) + 1);
+  // The key of a position (Black's stones, White's) up to symmetry.
+  static std::uint64_t Key(std::uint32_t black, std::uint32_t white) {
+    return Cube3Maps::Get().Canonical(black, white) + 1;
   }
+  // True the first time a position is met.
+  bool First(std::uint32_t black, std::uint32_t white) { return seen->Insert(Key(black, white)); }
 
   bool Fail(const Position& p, const std::string& what) {
     failure = what + " after";
@@ -222,13 +228,19 @@ struct BlackWalk {
   // White to move: every reply. One that completes a White line ends the game, won by Black.
   bool White(Position& p, std::uint32_t black, std::uint32_t white) {
     const std::uint32_t freeSet = kAll & ~(black | white);
+    std::uint64_t keys[27];
+    for (std::uint32_t bits = freeSet; bits; bits &= bits - 1) {
+      const int q = __builtin_ctz(bits);
+      if (p.Completing(kWhite).Test(q)) continue;
+      seen->Prefetch(keys[q] = Key(black, white | 1u << q));
+    }
     for (std::uint32_t bits = freeSet; bits; bits &= bits - 1) {
       const int q = __builtin_ctz(bits);
       if (p.Completing(kWhite).Test(q)) {
         ++games;
         continue;
       }
-      if (!First(black, white | 1u << q)) continue;
+      if (!seen->Insert(keys[q])) continue;
       p.PlayIndex(q);
       const bool ok = Black(p, black, white | 1u << q);
       p.Undo();
@@ -248,12 +260,15 @@ TEST(Perfect, BlackLoseToWinWinsEveryGame) {
   if (Cube3MisereBookSize() == 0)
     GTEST_SKIP() << "no stored table: run build/engine/cubilon-solve cube3";
 #ifdef __SANITIZE_ADDRESS__
-  // The sanitizers slow the walk tenfold: there only the corner opening is walked.
+  // The sanitizers slow the walk some sixfold (all three openings would take some eight
+  // minutes there): there only the corner opening is walked, some 5 million positions.
   const std::vector<int> openings = {0};
+  SeenSet seen(24);
 #else
+  // Some 25 million positions.
   const std::vector<int> openings = {0, 1, 4};
-#endif
   SeenSet seen(26);
+#endif
   std::atomic<bool> failed{false};
   constexpr int kThreads = 2;
   std::vector<BlackWalk> walks(kThreads);
@@ -305,7 +320,7 @@ TEST(Perfect, BlackLoseToWinWinsEveryGame) {
   EXPECT_GT(searched, 0);
   std::printf(
       "%zu openings: %ld positions up to symmetry (%ld up to %d stones, %zu just past), %ld "
-      "games ended; Black's answers: %ld stored, %ld single safe places, %ld searched (the slowest in "
+      "game ends walked; Black's answers: %ld stored, %ld single safe places, %ld searched (the slowest in "
       "%.1f ms)\n",
       openings.size(), seen.Size(), tablePart, Cube3MisereBookDepth(), frontier.size(), games,
       stored, forced, searched, slowest);
