@@ -1,7 +1,6 @@
 // Stored strategy tables of the engine (inside the library only).
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>

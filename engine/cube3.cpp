@@ -35,9 +35,7 @@ inline int Count(std::uint32_t x) {
   x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
   return static_cast<int>((((x + (x >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
 }
-}  // namespace
 
-namespace {
 // Four lines at a time, in the compiler's vector types (16 bytes: one SSE2 register).
 typedef std::int32_t Lines4 __attribute__((vector_size(16)));
 
