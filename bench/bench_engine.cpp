@@ -1,10 +1,13 @@
 // Times the computer opponent: search speed in positions per second, and the answer time of
 // each level on every rule set from a position a few moves into a game.
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "bench/bench_common.h"
+#include "engine/book.h"
 #include "engine/engine.h"
 
 using namespace cubilon::engine;
@@ -69,9 +72,63 @@ void CancelLatency(benchmark::State& state) {
   }
 }
 
+// The exact search on 3 x 3 x 3 under "Lose to win" where play leaves the stored table: Black
+// to move after 12 stones of games in which Black followed the table and White played safe
+// places at random. Each is answered from an empty table of 2^16 entries, so the time is the
+// whole proof's; the counters give the mean and the slowest answer.
+void Cube3Solved(benchmark::State& state) {
+  std::vector<Position> positions;
+  Engine engine;
+  SearchOptions o;
+  o.level = 4;
+  std::uint64_t seed = 17;
+  for (int game = 0; game < 1000; ++game) {
+    Position p;
+    std::string reason;
+    Position::FromMoves(3, 3, Rule::kLoseToWin, {}, &p, &reason);
+    p.PlayIndex(static_cast<int>(SplitMix64(seed) % 13));  // a corner, edge or face opening
+    while (p.MoveCount() < 13 && !p.Decided()) {
+      if (p.ToMove() == kBlack) {
+        p.Play(engine.Choose(p, o).move);
+        continue;
+      }
+      const Bits safe = p.FreePlaces() & ~p.Completing(kWhite);
+      if (!safe.Any()) break;
+      int pick = static_cast<int>(SplitMix64(seed) % static_cast<std::uint64_t>(safe.Count()));
+      int q = safe.First();
+      for (; pick > 0; --pick)
+        for (++q; !safe.Test(q);) ++q;
+      p.PlayIndex(q);
+    }
+    if (p.MoveCount() == 13 && !p.Decided()) positions.push_back(p);
+  }
+  std::vector<std::uint64_t> table(std::size_t{1} << 16);
+  double slowest = 0, total = 0;
+  long answers = 0;
+  for (auto _ : state)
+    for (const Position& p : positions) {
+      std::fill(table.begin(), table.end(), 0);
+      Cube3Misere search(table.data(), table.size());
+      const auto start = std::chrono::steady_clock::now();
+      benchmark::DoNotOptimize(search.WinningMove(p));
+      const double ms =
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+              .count();
+      slowest = std::max(slowest, ms);
+      total += ms;
+      ++answers;
+    }
+  state.counters["positions"] = static_cast<double>(positions.size());
+  state.counters["mean_ms"] = answers ? total / static_cast<double>(answers) : 0;
+  state.counters["slowest_ms"] = slowest;
+}
+
 }  // namespace
 
 void RegisterEngineBenchmarks() {
+  StandardRuns(benchmark::RegisterBenchmark("engine/cube3/solved", Cube3Solved))
+      ->Repetitions(3)
+      ->Iterations(2);
   StandardRuns(benchmark::RegisterBenchmark("engine/cancel/6.6.0", CancelLatency))
       ->UseManualTime()
       ->Repetitions(5)
