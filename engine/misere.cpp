@@ -21,6 +21,17 @@ int OrderValue(const Position& pos, int p, int m) {
   return v;
 }
 
+// Weight (in 32nds) of the difference of the two colours' open-line sums: the side with more
+// of its own lines open closes more places to itself later. Measured in games against the plain
+// search: on lines of 3 the larger lattices close places mostly through the reserve counts, so
+// the weight falls with N there.
+namespace {
+int LineWeight(const Geometry& g) {
+  if (g.len > 3 || g.n <= 4) return 96;
+  return g.n == 5 ? 32 : 1;
+}
+}  // namespace
+
 int Evaluate(const Position& pos) {
   const int m = pos.ToMove(), o = 1 - m;
   const Bits freeSet = pos.FreePlaces();
@@ -29,8 +40,8 @@ int Evaluate(const Position& pos) {
   const int reserveTheirs = (mine & ~theirs).Count();
   const Bits common = freeSet & ~(mine | theirs);
   int v = 60 * (reserveMine - reserveTheirs) + ((common.Count() % 2 == 0) ? -25 : 25);
-  v -= (pos.LineScore(m) - pos.LineScore(o)) / 32;
-  return v;
+  v -= LineWeight(pos.Geo()) * (pos.LineScore(m) - pos.LineScore(o)) / 32;
+  return std::max(-kWinScore + 1001, std::min(kWinScore - 1001, v));
 }
 
 Ending::Ending(std::size_t entries) : m_table(entries), m_mask(entries - 1) {

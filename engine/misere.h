@@ -21,8 +21,8 @@ int OrderValue(const Position& pos, int p, int m);
 
 // The position from the mover's side, in the search's units. Places only one side may take are
 // its reserve; the places both may take run out in turn, so the mover needs the larger reserve
-// when their number is even. Places that would close another place to their taker count
-// against it.
+// when their number is even. Long before any place is closed, the side with more stones on
+// lines still open to it (lines that will close places to it) stands worse.
 int Evaluate(const Position& pos);
 
 // Exact win-or-not search over the places each side may still take, on a table of its own

@@ -303,6 +303,9 @@ struct Engine::Impl {
         // (Not under "Lose to win", where the ordering knows too little for it.)
         if (style.reduce && normal && quiet && depth >= 3 && a >= 3)
           v = -Search(depth - 2, -alpha - 1, -alpha, ply + 1);
+        // Level 4 under "Lose to win" orders well enough for it past the first few places.
+        if (misere4 && depth >= 3 && a >= 4 && value[a] < (1 << 23))
+          v = -Search(depth - 2, -alpha - 1, -alpha, ply + 1);
         if (v > alpha) v = -Search(depth - 1, -alpha - 1, -alpha, ply + 1);
         if (v > alpha && v < beta) v = -Search(depth - 1, -beta, -alpha, ply + 1);
       }
