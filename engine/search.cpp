@@ -81,7 +81,8 @@ struct Engine::Impl {
   Style style{};
   std::uint64_t salt = 0;
   bool normal = true;
-  bool misere4 = false;  // level 4 under "Lose to win": its own order, judgement and ending
+  // Level 4 under "Lose to win" from 4 x 4 x 4 up: its own order, judgement and ending.
+  bool misere4 = false;
   bool stopped = false;
   std::uint64_t nodes = 0;
   std::uint64_t nodeLimit = 0;
@@ -521,7 +522,7 @@ SearchResult Engine::Impl::Choose(const Position& position, const SearchOptions&
   s.pos = position;
   s.salt = Salt(position);
   s.normal = position.GetRule() == Rule::kNormal;
-  s.misere4 = !s.normal && level == 4 && !options.reference;
+  s.misere4 = !s.normal && level == 4 && !options.reference && position.N() >= 4;
   s.stopped = false;
   s.nodes = 0;
   s.nodeLimit = options.nodeLimit;
@@ -629,7 +630,7 @@ SearchResult Engine::Impl::Choose(const Position& position, const SearchOptions&
     s.stopped = s.Cancelled() || (s.nodeLimit && s.nodes >= s.nodeLimit);
   }
 
-  if (s.misere4 && g.n >= 4) {
+  if (s.misere4) {
     // Few places left that either side may take: an exact search, in part of the time,
     // settles whether one of them wins.
     const Bits closed = pos.Completing(m) & pos.Completing(o);
