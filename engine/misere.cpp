@@ -123,8 +123,7 @@ void Ending::Load(const Position& position) {
   for (int l = 0; l < m_geo->lineCount; ++l) Share(l, 1);
   // The stones in the order they were played; the colours alternate from White.
   m_toMove = kWhite;
-  for (int ply = 0; ply < position.MoveCount(); ++ply)
-    Play(m_geo->Index(position.MoveAt(ply)));
+  for (int ply = 0; ply < position.MoveCount(); ++ply) Play(m_geo->Index(position.MoveAt(ply)));
   for (auto& k : m_killer) k = -1;
 }
 

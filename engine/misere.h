@@ -69,7 +69,7 @@ class Ending {
   std::uint8_t m_count[kMaxLines][2];
   std::uint8_t m_closeCount[2][kMaxPlaces];  // lines of the colour one short, this place free
   std::uint8_t m_pairCount[2][kMaxPlaces];   // lines of the colour two short, this place free
-  Bits m_closed[2];  // places that would complete a line of the colour
+  Bits m_closed[2];                          // places that would complete a line of the colour
   Bits m_paired[2];  // places that would bring a line of the colour to one short
   Bits m_free;
   int m_killer[kMaxPlaces + 1];

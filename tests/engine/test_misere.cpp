@@ -54,8 +54,8 @@ TEST(MisereEnding, AgreesWithTheWholeTree) {
   struct Case {
     int n, len, open, positions;
   };
-  const Case cases[] = {{3, 3, 11, 60}, {4, 3, 10, 60}, {4, 4, 10, 40}, {5, 3, 9, 40},
-                        {5, 5, 11, 20}, {6, 4, 10, 20}};
+  const Case cases[] = {{3, 3, 11, 60}, {4, 3, 10, 60}, {4, 4, 10, 40},
+                        {5, 3, 9, 40},  {5, 5, 11, 20}, {6, 4, 10, 20}};
   std::mt19937 rng(17);
   misere::Ending ending(std::size_t{1} << 16);
   int won = 0, others = 0;
