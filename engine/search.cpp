@@ -9,6 +9,7 @@
 #include "engine/book.h"
 #include "engine/book4.h"
 #include "engine/engine.h"
+#include "engine/misere.h"
 
 namespace cubilon {
 namespace engine {
@@ -20,6 +21,10 @@ using Clock = std::chrono::steady_clock;
 constexpr int kMaxPly = kMaxPlaces + 8;
 constexpr int kProven = kWinScore - 1000;  // scores beyond this are proven results
 constexpr int kInfinity = kWinScore + 1;
+// The exact ending search under "Lose to win" begins with at most this many places open to
+// either side, and may use this many thousandths of the move's time.
+constexpr int kEndingPlaces = 40;
+constexpr int kEndingShare = 400;
 
 enum Bound : std::uint8_t { kNone = 0, kExact = 1, kLower = 2, kUpper = 3 };
 
@@ -76,6 +81,8 @@ struct Engine::Impl {
   Style style{};
   std::uint64_t salt = 0;
   bool normal = true;
+  // Level 4 under "Lose to win" from 4 x 4 x 4 up: its own order, judgement and ending.
+  bool misere4 = false;
   bool stopped = false;
   std::uint64_t nodes = 0;
   std::uint64_t nodeLimit = 0;
@@ -92,6 +99,8 @@ struct Engine::Impl {
   // Exact search on 3 x 3 x 3 under "Lose to win", on a table of its own (8 MB).
   std::vector<std::uint64_t> cube3Table;
   Cube3Misere cube3;
+  // Exact ending search under "Lose to win" on the larger lattices (8 MB).
+  misere::Ending ending{std::size_t{1} << 19};
 
   SearchResult Choose(const Position& position, const SearchOptions& options);
 
@@ -100,6 +109,10 @@ struct Engine::Impl {
         cube3Table(std::size_t{1} << 20),
         cube3(cube3Table.data(), cube3Table.size()) {
     cube3.SetStop([this] { return Cancelled() || Clock::now() >= hardEnd; });
+    ending.SetStop([this] {
+      return Cancelled() || Clock::now() >= hardEnd ||
+             (nodeLimit && nodes + ending.nodes >= nodeLimit);
+    });
   }
 
   bool Poll() {
@@ -122,6 +135,7 @@ struct Engine::Impl {
       const int v = (pos.LineScore(m) * 5 - pos.LineScore(o) * 4) / 16;
       return std::max(-kProven + 1, std::min(kProven - 1, v));
     }
+    if (misere4) return misere::Evaluate(pos);
     // Under "Lose to win" a place that completes a line is closed to its owner. Places only the
     // mover may still take are a reserve; the common places run out in turn, and whoever must
     // move when they are gone needs the larger reserve.
@@ -181,6 +195,7 @@ struct Engine::Impl {
       if (pos.Threatening(o).Test(p)) v += 300;
       return v;
     }
+    if (misere4) return misere::OrderValue(pos, p, m);
     int v = -pos.PlaceScore(m, p) - pos.PlaceScore(o, p) / 2;
     if (pos.Completing(o).Test(p)) v -= 2000;  // the mover's reserve: keep it for later
     return v;
@@ -288,6 +303,9 @@ struct Engine::Impl {
         v = alpha + 1;
         // (Not under "Lose to win", where the ordering knows too little for it.)
         if (style.reduce && normal && quiet && depth >= 3 && a >= 3)
+          v = -Search(depth - 2, -alpha - 1, -alpha, ply + 1);
+        // Level 4 under "Lose to win" orders well enough for it past the first few places.
+        if (misere4 && depth >= 3 && a >= 4 && value[a] < (1 << 23))
           v = -Search(depth - 2, -alpha - 1, -alpha, ply + 1);
         if (v > alpha) v = -Search(depth - 1, -alpha - 1, -alpha, ply + 1);
         if (v > alpha && v < beta) v = -Search(depth - 1, -beta, -alpha, ply + 1);
@@ -504,6 +522,7 @@ SearchResult Engine::Impl::Choose(const Position& position, const SearchOptions&
   s.pos = position;
   s.salt = Salt(position);
   s.normal = position.GetRule() == Rule::kNormal;
+  s.misere4 = !s.normal && level == 4 && !options.reference && position.N() >= 4;
   s.stopped = false;
   s.nodes = 0;
   s.nodeLimit = options.nodeLimit;
@@ -609,6 +628,21 @@ SearchResult Engine::Impl::Choose(const Position& position, const SearchOptions&
     }
     s.hardEnd = saved;
     s.stopped = s.Cancelled() || (s.nodeLimit && s.nodes >= s.nodeLimit);
+  }
+
+  if (s.misere4) {
+    // Few places left that either side may take: an exact search, in part of the time,
+    // settles whether one of them wins.
+    const Bits closed = pos.Completing(m) & pos.Completing(o);
+    if ((freeSet & ~closed).Count() <= kEndingPlaces) {
+      const auto saved = s.hardEnd;
+      s.hardEnd = s.start + std::chrono::microseconds(std::max(1000, ms * kEndingShare));
+      bool settled = false;
+      const int won = s.ending.WinningMove(pos, &settled);
+      s.nodes += s.ending.nodes;
+      s.hardEnd = saved;
+      if (won >= 0) return finish(won, "ending", kWinScore - 100, true);
+    }
   }
 
   int score = 0, depth = 0;

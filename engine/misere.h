@@ -1,0 +1,80 @@
+// Full-strength play under "Lose to win" on any lattice: the move order and the judgement of
+// positions the search uses there, and an exact win-or-not search for the ending (inside the
+// library only).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace cubilon {
+namespace engine {
+namespace misere {
+
+// How promising the free place p looks for the mover m, higher first. The mover wants to keep
+// places it may take: a place that brings one of its own lines to one short closes the line's
+// last place to it for good, and a place on a line of the other's spares the other a place it
+// could never have taken.
+int OrderValue(const Position& pos, int p, int m);
+
+// The position from the mover's side, in the search's units. Places only one side may take are
+// its reserve; the places both may take run out in turn, so the mover needs the larger reserve
+// when their number is even. Long before any place is closed, the side with more stones on
+// lines still open to it (lines that will close places to it) stands worse.
+int Evaluate(const Position& pos);
+
+// Exact win-or-not search over the places each side may still take, on a table of its own
+// (entries a power of two, allocated once). It keeps its own lean copy of the position: per
+// line the stones of each colour, per place the lines that close it to a colour and the lines
+// one of whose two free places it is. Entries stay true from one move to the next and over
+// games of the same lattice and length.
+class Ending {
+ public:
+  explicit Ending(std::size_t entries);
+  void SetStop(std::function<bool()> stop) { m_stop = std::move(stop); }
+
+  // A place that wins for the side to move, or -1: then *settled tells whether the search
+  // finished (no place wins) or was stopped.
+  int WinningMove(const Position& position, bool* settled);
+
+  std::uint64_t nodes = 0;
+  bool stopped = false;
+
+ private:
+  struct Entry {
+    std::uint64_t key;
+    std::uint8_t win;   // 1 the mover wins, 2 it does not
+    std::uint8_t move;  // the winning place
+    std::uint8_t pad[6];
+  };
+  void Load(const Position& position);
+  // Adds (delta 1) or takes away (-1) line l's share of the closing and pairing counts.
+  void Share(int line, int delta);
+  void Play(int p);
+  void Undo(int p);
+  bool Wins(int ply);
+  Entry& Slot(std::uint64_t key) { return m_table[key & m_mask]; }
+
+  std::vector<Entry> m_table;
+  std::size_t m_mask;
+  std::function<bool()> m_stop;
+  std::uint64_t m_zobrist[2][kMaxPlaces];
+
+  const Geometry* m_geo = nullptr;
+  int m_toMove = 0;
+  std::uint64_t m_key = 0;
+  signed char m_cell[kMaxPlaces];
+  std::uint8_t m_count[kMaxLines][2];
+  std::uint8_t m_closeCount[2][kMaxPlaces];  // lines of the colour one short, this place free
+  std::uint8_t m_pairCount[2][kMaxPlaces];   // lines of the colour two short, this place free
+  Bits m_closed[2];                          // places that would complete a line of the colour
+  Bits m_paired[2];  // places that would bring a line of the colour to one short
+  Bits m_free;
+  int m_killer[kMaxPlaces + 1];
+};
+
+}  // namespace misere
+}  // namespace engine
+}  // namespace cubilon
