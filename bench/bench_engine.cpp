@@ -73,7 +73,7 @@ void CancelLatency(benchmark::State& state) {
 }
 
 // The exact search on 3 x 3 x 3 under "Lose to win" where play leaves the stored table: Black
-// to move after 12 stones of games in which Black followed the table and White played safe
+// to move after 13 stones of games in which Black followed the table and White played safe
 // places at random. Each is answered from an empty table of 2^16 entries, so the time is the
 // whole proof's; the counters give the mean and the slowest answer.
 void Cube3Solved(benchmark::State& state) {

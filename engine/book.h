@@ -75,9 +75,10 @@ struct Cube3Lines {
   int Value(std::uint32_t me, std::uint32_t other, std::uint32_t reserve, int q) const;
   void Weights(std::uint32_t me, std::uint32_t other, std::int32_t weight[52]) const;
   int Value(const std::int32_t weight[52], std::uint32_t reserve, int q) const;
-  // The same with reserve = Completing(other, me) known.
+  // The same with reserve = Completing(other, me) known; places of equal value come in the
+  // order of rank (a place's number in some frame) when given, else of their index.
   int Order(std::uint32_t me, std::uint32_t other, std::uint32_t safe, std::uint32_t reserve,
-            int list[27]) const;
+            int list[27], const std::uint8_t* rank = nullptr) const;
 };
 
 // The 48 maps of the 3 x 3 x 3 lattice onto itself (Geometry::symmetries) acting on 27-bit place
@@ -90,6 +91,7 @@ class Cube3Maps {
     return m_parts[map][0][x & 511] | m_parts[map][1][x >> 9 & 511] | m_parts[map][2][x >> 18];
   }
   int Image(int map, int place) const { return m_image[map][place]; }
+  const std::uint8_t* Images(int map) const { return m_image[map]; }
   int Preimage(int map, int place) const { return m_preimage[map][place]; }
   // The smallest a' << 27 | b' over the images (a', b') of the pair (a, b) under the maps: the
   // same exact key for every image of a position. *map (when given) receives the first map

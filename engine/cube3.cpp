@@ -113,13 +113,13 @@ int Cube3Lines::Value(std::uint32_t me, std::uint32_t other, std::uint32_t reser
 }
 
 int Cube3Lines::Order(std::uint32_t me, std::uint32_t other, std::uint32_t safe,
-                      std::uint32_t reserve, int list[27]) const {
+                      std::uint32_t reserve, int list[27], const std::uint8_t* rank) const {
   std::int32_t weight[52];
   Weights(me, other, weight);
   int value[27], n = 0;
   for (std::uint32_t bits = safe; bits; bits &= bits - 1) {
     const int q = __builtin_ctz(bits);
-    const int v = Value(weight, reserve, q);
+    const int v = rank ? Value(weight, reserve, q) * 32 - rank[q] : Value(weight, reserve, q);
     int b = n++;
     for (; b > 0 && value[b - 1] < v; --b) list[b] = list[b - 1], value[b] = value[b - 1];
     list[b] = q;
@@ -231,19 +231,9 @@ int Cube3Misere::WinningMove(const Position& p) {
   // place's index in the canonical image.
   int map = 0;
   m_maps.Canonical(me, other, &map);
-  const std::uint32_t reserve = m_lat.Completing(other, me);
-  std::int32_t weight[52];
-  m_lat.Weights(me, other, weight);
-  int list[27], n = 0;
-  int value[27];
-  for (std::uint32_t bits = safe; bits; bits &= bits - 1) {
-    const int q = __builtin_ctz(bits);
-    const int v = m_lat.Value(weight, reserve, q) * 32 - m_maps.Image(map, q);
-    int b = n++;
-    for (; b > 0 && value[b - 1] < v; --b) list[b] = list[b - 1], value[b] = value[b - 1];
-    list[b] = q;
-    value[b] = v;
-  }
+  int list[27];
+  const int n =
+      m_lat.Order(me, other, safe, m_lat.Completing(other, me), list, m_maps.Images(map));
   // Searched in the position's own frame, where the table's exact keys of one game's
   // positions meet.
   for (int a = 0; a < n && !stopped; ++a) {

@@ -28,40 +28,12 @@ namespace {
 constexpr std::uint32_t kAll = (1u << 27) - 1;
 constexpr int kCentre = 13;
 
+// The lines, and the symmetry maps' canonical key (the engine's own tables).
 struct Lattice : Cube3Lines {
-  // Each symmetry map as three lookup tables of nine places each.
-  std::vector<std::array<std::array<std::uint32_t, 512>, 3>> maps;
-  std::vector<std::vector<std::uint8_t>> places;  // place -> image place
-
-  Lattice() {
-    const Geometry* g = Geometry::Get(3, 3);
-    places = g->symmetries;
-    for (const auto& map : g->symmetries) {
-      std::array<std::array<std::uint32_t, 512>, 3> t{};
-      for (int part = 0; part < 3; ++part)
-        for (int x = 0; x < 512; ++x)
-          for (int b = 0; b < 9; ++b)
-            if (x >> b & 1) t[part][x] |= 1u << map[part * 9 + b];
-      maps.push_back(t);
-    }
-  }
-
-  static std::uint32_t Apply(const std::array<std::array<std::uint32_t, 512>, 3>& t,
-                             std::uint32_t x) {
-    return t[0][x & 511] | t[1][x >> 9 & 511] | t[2][x >> 18];
-  }
-
+  const Cube3Maps& maps = Cube3Maps::Get();
   // The smallest (me, other) pair over the symmetry maps, and the map that gives it.
   std::uint64_t Canonical(std::uint32_t me, std::uint32_t other, int* which = nullptr) const {
-    std::uint64_t best = ~std::uint64_t{0};
-    for (std::size_t s = 0; s < maps.size(); ++s) {
-      const std::uint64_t k = std::uint64_t{Apply(maps[s], me)} << 27 | Apply(maps[s], other);
-      if (k < best) {
-        best = k;
-        if (which) *which = static_cast<int>(s);
-      }
-    }
-    return best;
+    return maps.Canonical(me, other, which);
   }
 };
 
@@ -332,7 +304,7 @@ int Cube3(int threads, int depth, bool check) {
     }
     int map = 0;
     const std::uint64_t key = p.CanonicalKey(&map);
-    table.emplace_back(key, lat.places[map][c.move]);
+    table.emplace_back(key, lat.maps.Image(map, c.move));
   }
   std::sort(table.begin(), table.end());
   std::size_t clashes = 0;
