@@ -21,8 +21,8 @@ std::unique_ptr<CMainFrame> g_frame;
 
 CMainFrame* Frame() {
   if (g_frame) return g_frame.get();
-  g_changePause = nullptr;
   g_frame = std::make_unique<CMainFrame>();
+  g_frame->m_cubes.m_changePause = nullptr;
   if (!g_frame->Create("Cubilon")) {
     g_frame.reset();
     return nullptr;

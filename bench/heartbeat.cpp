@@ -24,8 +24,8 @@ int main(int argc, char** argv) {
   frame.OnGameOn();
   frame.m_cubes.m_n = n;
   frame.m_cubes.GameStep(0, 0, 0, 0);
-  frame.m_strength = 4;
-  frame.m_computerSide = CMainFrame::kComputerBlack;
+  frame.Computer().SetStrength(4);
+  frame.Computer().SetSide(kComputerBlack);
 
   std::mt19937 random(7);
   std::vector<double> gaps;
@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
       return;
     }
     // White's move, at random among the free places, when it is White's turn.
-    if ((s.m_corners & 16) && frame.Computer()->Awaited() == 0) {
+    if ((s.m_corners & 16) && frame.Computer().Worker()->Awaited() == 0) {
       for (int tries = 0; tries < 1000; ++tries) {
         const int i = random() % n, j = random() % n, k = random() % n;
         if (s.Cell(i, j, k).on == 2) {

@@ -33,6 +33,14 @@ struct CubeCell {
   COLORREF color;      // fill colour of a solid cube
 };
 
+// The storage index of lattice place (i, j, k), each coordinate 0 .. 5, and back: every table of
+// places (cells, moves, the winning line, the hint) is indexed this way.
+constexpr int PlaceIndex(int i, int j, int k) { return i * 36 + j * 6 + k; }
+struct PlaceCoords {
+  int i, j, k;
+};
+constexpr PlaceCoords PlaceAt(int place) { return PlaceCoords{place / 36, place / 6 % 6, place % 6}; }
+
 // A point of two doubles: the cached cube shape of the current view.
 struct DoublePoint {
   double x;
@@ -120,9 +128,13 @@ class CCubes {
     kSurfaceDetached = 0,
   };
 
-  // The one overridable hook: called once at the end of every input event with the redraw
-  // level decided (a ChangeLevel) and the message handled.
+  // The overridable hooks. OnChange: called once at the end of every input event with the
+  // redraw level decided (a ChangeLevel) and the message handled. OnGameChanged: called after
+  // every new game, move and move taken back, whoever made it (a click, a key, a command, the
+  // shell), once the board, turn and result are consistent again; it must not start another
+  // game step itself.
   virtual int OnChange(int level, unsigned message);
+  virtual void OnGameChanged() {}
 
   // State and defaults.
   void Reset();
@@ -142,6 +154,13 @@ class CCubes {
   // the moves recorded (the cells were reset by a command) forgets them instead.
   int UndoMove();
   int RedoMove();
+  // Whether a move at (i, j, k) is legal now: a free place of the lattice, the game not decided.
+  bool CanPlace(int i, int j, int k);
+  // The side to move in a game: the corner bit 16 (White) is set.
+  bool WhiteToMove() const { return (m_corners & 16) != 0; }
+  // The winning length, N - m_lineAdjust kept within 2 .. 7 so that any adjustment, however
+  // large, stays plain arithmetic (a length beyond N disables every direction anyway).
+  int WinningLength() const;
   // Whether place (i, j, k) belongs to the line that decided the game.
   bool OnWinningLine(int i, int j, int k) const;
   // 0 or 1: which of the two colour entries the flash shows in this frame.
@@ -170,7 +189,7 @@ class CCubes {
   void MarkSlice(int face, int i, int j, int k);
 
   // The cell at place (i, j, k); callers keep each coordinate within 0 .. 5.
-  CubeCell& Cell(int i, int j, int k) { return m_cells[i * 36 + j * 6 + k]; }
+  CubeCell& Cell(int i, int j, int k) { return m_cells[PlaceIndex(i, j, k)]; }
   // N brought within the storage's 0 .. 6, for every walk over the places: m_n is public, and
   // a stray value must never reach outside the cells.
   int StoredN() const { return m_n < 0 ? 0 : (m_n > 6 ? 6 : m_n); }
@@ -342,6 +361,9 @@ class CCubes {
   // The pixels a frame's cubes and markers can touch, from its projection, within the area.
   RECT LatticeBox(const FrameState& frame) const;
   void ReleaseSurface();  // frees the back buffer and the own popup; run by destruction
+  // The two halves of GameStep: a new game, and a checked move at a free place (its result).
+  void StartGame();
+  int PlaceMove(int i, int j, int k);
 };
 
 // The corner marker standing at ring place (i, j, k) of an N-lattice, if its bit is set in

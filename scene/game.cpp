@@ -48,7 +48,7 @@ bool FindLine(const CubeCell* cells, int n, int len, int* lineStart, int* lineDi
   for (int a = 0; a < n; ++a)
     for (int b = 0; b < n; ++b)
       for (int c = 0; c < n; ++c) {
-        const int startIndex = a * 36 + b * 6 + c;
+        const int startIndex = PlaceIndex(a, b, c);
         const CubeCell& start = cells[startIndex];
         if (start.on != kSolid) continue;
         // A direction is open at a start place when its line of len places stays inside the
@@ -89,51 +89,65 @@ bool Inside(int i, int j, int k, int n) {
 
 }  // namespace
 
+int CCubes::WinningLength() const {
+  long long wanted = static_cast<long long>(StoredN()) - m_lineAdjust;
+  if (wanted < 2) wanted = 2;
+  if (wanted > 7) wanted = 7;
+  return static_cast<int>(wanted);
+}
+
+bool CCubes::CanPlace(int i, int j, int k) {
+  return g_gameOver != 1 && i >= 0 && Inside(i, j, k, StoredN()) && Cell(i, j, k).on == kWire;
+}
+
 int CCubes::GameStep(int mode, int i, int j, int k) {
   if (mode == 0) {
-    // The lattice needs two places per edge for a game and the storage holds six. The scale is
-    // brought up to date at once so the commands below reset the whole raised lattice.
-    if (m_n < 2) m_n = 2;
-    if (m_n > 6) m_n = 6;
-    UpdateScale();
-    RunCommands("c1*** cl*** nc23 tm1 np2", 0);
-    m_bg[1] = m_bg[0];
-    m_fg[1] = m_fg[0];
-    m_blink = 0;
-    g_gameOver = 0;
-    m_moveCount = m_redoCount = 0;
-    m_winLength = 0;
-    m_hintPlace = -1;
-    m_hintBlink = 0;
+    StartGame();
+    OnGameChanged();
     return 0;
   }
-  if (mode != 1 || g_gameOver == 1 || i < 0) return 0;
+  if (mode != 1 || !CanPlace(i, j, k)) return 0;
+  const int result = PlaceMove(i, j, k);
+  OnGameChanged();
+  return result;
+}
 
+void CCubes::StartGame() {
+  // The lattice needs two places per edge for a game and the storage holds six. The scale is
+  // brought up to date at once so the commands below reset the whole raised lattice.
+  if (m_n < 2) m_n = 2;
+  if (m_n > 6) m_n = 6;
+  UpdateScale();
+  RunCommands("c1*** cl*** nc23 tm1 np2", 0);
+  m_bg[1] = m_bg[0];
+  m_fg[1] = m_fg[0];
+  m_blink = 0;
+  g_gameOver = 0;
+  m_moveCount = m_redoCount = 0;
+  m_winLength = 0;
+  m_hintPlace = -1;
+  m_hintBlink = 0;
+}
+
+int CCubes::PlaceMove(int i, int j, int k) {
   const int n = StoredN();
-  if (!Inside(i, j, k, n)) return 0;
   CubeCell& placed = Cell(i, j, k);
-  if (placed.on != kWire) return 0;
 
   // The history stays in step with the board: a full list (impossible with 216 places, but
   // the fields are public) is simply forgotten.
   if (m_moveCount < 0 || m_moveCount >= 216) m_moveCount = 0;
-  m_moves[m_moveCount] = GameMove{i * 36 + j * 6 + k, m_corners, placed.color};
+  m_moves[m_moveCount] = GameMove{PlaceIndex(i, j, k), m_corners, placed.color};
   ++m_moveCount;
   m_redoCount = 0;
 
   m_hintPlace = -1;
   m_hintBlink = 0;
-  const int mover = (m_corners & 16) ? 1 : 0;
+  const int mover = WhiteToMove() ? 1 : 0;
   placed.on = kSolid;
   placed.color = kPlayerColor[mover];
   ClearMarks();
 
-  // Winning length; kept within 2 .. 7 so that any adjustment, however large, stays plain
-  // arithmetic (a length beyond N disables every direction anyway).
-  long long wanted = static_cast<long long>(n) - m_lineAdjust;
-  if (wanted < 2) wanted = 2;
-  if (wanted > 7) wanted = 7;
-  const int len = static_cast<int>(wanted);
+  const int len = WinningLength();
 
   int lineStart = 0, lineDirection = 0;
   if (!FindLine(m_cells, n, len, &lineStart, &lineDirection)) {
@@ -155,7 +169,8 @@ int CCubes::GameStep(int mode, int i, int j, int k) {
 
   // The whole line through the found start, in both senses, as far as it runs in one colour.
   const int* d = kDirections[lineDirection];
-  const int si = lineStart / 36, sj = lineStart / 6 % 6, sk = lineStart % 6;
+  const PlaceCoords s0 = PlaceAt(lineStart);
+  const int si = s0.i, sj = s0.j, sk = s0.k;
   const COLORREF lineColor = m_cells[lineStart].color;
   auto same = [&](int t) {
     const int a = si + t * d[0], b = sj + t * d[1], c = sk + t * d[2];
@@ -165,7 +180,7 @@ int CCubes::GameStep(int mode, int i, int j, int k) {
   while (same(first - 1)) --first;
   m_winLength = 0;
   for (int t = first; same(t) && m_winLength < 6; ++t)
-    m_winLine[m_winLength++] = (si + t * d[0]) * 36 + (sj + t * d[1]) * 6 + (sk + t * d[2]);
+    m_winLine[m_winLength++] = PlaceIndex(si + t * d[0], sj + t * d[1], sk + t * d[2]);
 
   std::memcpy(m_resultBefore, m_result, sizeof m_result);
   g_gameOver = 1;
@@ -184,6 +199,7 @@ int CCubes::UndoMove() {
   if (m_moveCount == 0) return 0;
   if (m_moveCount < 0 || m_moveCount > 216) {
     m_moveCount = m_redoCount = 0;
+    OnGameChanged();
     return 0;
   }
   // Every recorded move must still stand on the board in its mover's colour; anything else
@@ -192,11 +208,12 @@ int CCubes::UndoMove() {
   for (int t = 0; t < m_moveCount; ++t) {
     const GameMove& m = m_moves[t];
     const int place = m.place;
-    const bool inside =
-        place >= 0 && place < 216 && Inside(place / 36, place / 6 % 6, place % 6, n);
+    const PlaceCoords at = PlaceAt(place);
+    const bool inside = place >= 0 && place < 216 && Inside(at.i, at.j, at.k, n);
     const COLORREF mover = kPlayerColor[(m.cornersBefore & 16) ? 1 : 0];
     if (!inside || m_cells[place].on != kSolid || m_cells[place].color != mover) {
       m_moveCount = m_redoCount = 0;
+      OnGameChanged();
       return 0;
     }
   }
@@ -221,6 +238,7 @@ int CCubes::UndoMove() {
   --m_moveCount;
   if (m_redoCount < 0 || m_redoCount > 216 - m_moveCount - 1) m_redoCount = 0;
   ++m_redoCount;
+  OnGameChanged();
   return 1;
 }
 
@@ -236,19 +254,21 @@ int CCubes::RedoMove() {
     m_redoCount = 0;
     return 0;
   }
-  const int before = m_moveCount;
-  GameStep(1, next.place / 36, next.place / 6 % 6, next.place % 6);
-  if (m_moveCount != before + 1) {
+  const PlaceCoords at = PlaceAt(next.place);
+  if (!CanPlace(at.i, at.j, at.k)) {
     m_redoCount = 0;
     return 0;
   }
+  PlaceMove(at.i, at.j, at.k);
+  // A fresh move forgets the moves taken back; these after it are still the ones to replay.
   m_redoCount = left;
+  OnGameChanged();
   return 1;
 }
 
 bool CCubes::OnWinningLine(int i, int j, int k) const {
   if (!Inside(i, j, k, 6)) return false;  // the corner markers stand outside the lattice
-  const int place = i * 36 + j * 6 + k;
+  const int place = PlaceIndex(i, j, k);
   for (int t = 0; t < m_winLength && t < 6; ++t)
     if (m_winLine[t] == place) return true;
   return false;

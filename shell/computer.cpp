@@ -1,7 +1,69 @@
-// The worker thread of the computer player.
+// The worker thread of the computer player, and its choosers: the engine and the first free
+// place.
 #include "shell/computer.h"
 
 #include <QMetaObject>
+#include <memory>
+#include <string>
+
+#include "engine/engine.h"
+#include "scene/cubes.h"
+
+int FirstFreePlace(int n, const std::vector<int>& moves) {
+  if (n > 6) n = 6;  // the storage's edge
+  bool taken[216] = {};
+  for (int place : moves)
+    if (place >= 0 && place < 216) taken[place] = true;
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j)
+      for (int k = 0; k < n; ++k)
+        if (!taken[PlaceIndex(i, j, k)]) return PlaceIndex(i, j, k);
+  return -1;
+}
+
+MoveChooser FreePlaceChooser() {
+  return [](const CMoveRequest& request, const std::atomic<bool>&) {
+    CMoveAnswer answer;
+    answer.place = FirstFreePlace(request.n, request.moves);
+    answer.hasMove = answer.place >= 0;
+    return answer;
+  };
+}
+
+MoveChooser DefaultMoveChooser() {
+  namespace ce = cubilon::engine;
+  // Made at the first request, on the worker's thread: its tables take memory only once the
+  // computer plays. One engine serves every request of this chooser, one at a time.
+  auto engine = std::make_shared<std::unique_ptr<ce::Engine>>();
+  return [engine](const CMoveRequest& request, const std::atomic<bool>& stop) {
+    if (!*engine) *engine = std::make_unique<ce::Engine>();
+    std::vector<ce::Place> moves;
+    moves.reserve(request.moves.size());
+    for (int place : request.moves) {
+      const PlaceCoords at = PlaceAt(place);
+      moves.push_back(ce::Place{at.i, at.j, at.k});
+    }
+    ce::Position position;
+    std::string reason;
+    // A position the engine cannot take (a winning length shortened under a line on the
+    // board, a length beyond N) still gets a legal move.
+    if (!ce::Position::FromMoves(request.n, request.length,
+                                 request.loseToWin ? ce::Rule::kLoseToWin : ce::Rule::kNormal,
+                                 moves, &position, &reason))
+      return FreePlaceChooser()(request, stop);
+    ce::SearchOptions options;
+    options.level = request.level;
+    options.moveTimeMs = request.timeMs;
+    options.seed = request.seed;
+    options.stop = &stop;
+    const ce::SearchResult result = (*engine)->Choose(position, options);
+    if (!result.hasMove) return FreePlaceChooser()(request, stop);
+    CMoveAnswer answer;
+    answer.hasMove = true;
+    answer.place = PlaceIndex(result.move.i, result.move.j, result.move.k);
+    return answer;
+  };
+}
 
 CComputerWorker::CComputerWorker(MoveChooser choose, QObject* parent)
     : QObject(parent), m_choose(std::move(choose)) {

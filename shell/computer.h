@@ -1,5 +1,6 @@
-// The computer player's worker: one thread that chooses moves for the frame, one request at a
-// time, and hands each answer back to the user-interface thread.
+// The computer player's worker: one thread that chooses moves for the computer's seat, one
+// request at a time, and hands each answer back to the user-interface thread; and the choosers
+// it runs.
 #pragma once
 
 #include <QObject>
@@ -33,6 +34,9 @@ struct CMoveAnswer {
 // Chooses a move for a request; runs on the worker thread. Once stop turns true the choice
 // must return soon with what it has: the answer is no longer wanted.
 using MoveChooser = std::function<CMoveAnswer(const CMoveRequest&, const std::atomic<bool>& stop)>;
+
+// The first free place of an N-lattice whose taken places are the moves, or -1.
+int FirstFreePlace(int n, const std::vector<int>& moves);
 
 // Answers every request with the first free place: the computer's last resort, and a
 // predictable opponent for tests.

@@ -29,6 +29,4 @@ void CCubeView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   g_inputScene->HandleInput(hostedWindow(), message, wParam, lParam);
 }
 
-void CCubeView::OnClientResized() {
-  if (g_mainFrame != nullptr && g_cubeView == this) g_mainFrame->OnViewResized();
-}
+void CCubeView::OnClientResized() { emit PictureResized(); }

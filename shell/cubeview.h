@@ -16,11 +16,15 @@ class CCubeView : public CWindowHost {
   // the screen (SyncClientSize derives it from the contents rectangle). 0 x 0 without a record.
   QSize PictureSize() const;
 
+ signals:
+  // The view took a new picture size (or erased its picture): the frame's scene follows.
+  void PictureResized();
+
  protected:
   // Pointer messages, the five keys and every character go to the input scene once the frame
   // has published it, before anything else sees them.
   void OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-  // A resized view tells the frame, whose scene then draws at the new size.
+  // A resized view says so; the frame's scene then draws at the new size.
   void OnClientResized() override;
 };
 

@@ -27,8 +27,8 @@ bool CGameApp::InitInstance() {
   // The first refresh of Create attached (and so reset) the scene; commands given now stay.
   // Ten frames, half a second, for each colour of the flash instead of one.
   frame->m_cubes.m_blinkPace = m_calm ? 10 : 1;
-  frame->m_computerSide = m_computer;
-  frame->m_strength = m_strength;
+  frame->Computer().SetSide(m_computer);
+  frame->Computer().SetStrength(m_strength);
   for (const QByteArray& text : m_startCommands) frame->m_cubes.RunCommands(text.constData(), 0);
   if (m_pictureBeyondScreen) frame->m_wndView->SetScreenBound(false);
   if (m_width > 0 && m_height > 0) frame->resize(m_width, m_height);

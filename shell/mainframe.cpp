@@ -17,7 +17,6 @@
 
 CMainFrame* g_mainFrame = nullptr;
 CCubes* g_inputScene = nullptr;
-void (*g_changePause)(std::uint32_t milliseconds) = Sleep;
 
 namespace {
 
@@ -32,17 +31,19 @@ int CFrameCubes::OnChange(int level, unsigned message) {
   if (m_dirty != kNoChange) {
     if (g_mainFrame != nullptr) g_mainFrame->Refresh(0);
     RenderFrame(1);
-    if (g_changePause != nullptr) g_changePause(2);
+    if (m_changePause != nullptr) m_changePause(2);
   } else if ((message == WM_CHAR || message == WM_KEYDOWN) && g_mainFrame != nullptr) {
-    // A typed character shows in the status line at once; nothing else needs drawing. A key
-    // may have started a new game (Home): the computer learns of it at once too.
+    // A typed character shows in the status line at once; nothing else needs drawing.
     char text[64];
     g_mainFrame->FormatStatus(text);
     g_mainFrame->SetPaneText(text);
-    g_mainFrame->UpdateComputer();
   }
   m_dirty = kNoChange;
   return level;
+}
+
+void CFrameCubes::OnGameChanged() {
+  if (m_controller != nullptr) m_controller->Sync();
 }
 
 CMainFrame::CMainFrame()
@@ -58,25 +59,15 @@ CMainFrame::CMainFrame()
       m_statusPane(nullptr),
       m_wndToolBar(nullptr),
       m_wndView(nullptr),
+      m_game(m_cubes),
       m_paneText{} {
   g_mainFrame = this;
   m_timer.setTimerType(Qt::PreciseTimer);
   connect(&m_timer, &QTimer::timeout, this, &CMainFrame::OnTimer);
-  m_sinceMove.start();
-  // Rules, level and turn (7 values) and up to 216 moves.
-  for (std::vector<int>* key : {&m_lastKey, &m_keyNow, &m_searchKey}) key->reserve(7 + 216);
-  m_computerDelay.setSingleShot(true);
-  connect(&m_computerDelay, &QTimer::timeout, this, [this]() {
-    if (m_heldPlace >= 0 && PositionKey() == m_searchKey) PlayComputerMove(m_heldPlace);
-  });
-  // The engine failed to answer in time: the game goes on with any free place.
-  m_computerWatchdog.setSingleShot(true);
-  connect(&m_computerWatchdog, &QTimer::timeout, this, [this]() {
-    const bool current = PositionKey() == m_searchKey;
-    const bool hint = m_searchIsHint;
-    CancelComputer();
-    if (current && !hint) PlayComputerMove(216);
-  });
+  m_cubes.m_controller = &m_game;
+  m_computer = new CComputerSeat(m_game, this);
+  // A move of the computer's shows at once, with the buttons that follow the turn.
+  connect(&m_game, &CGameController::SeatMoved, this, [this]() { Refresh(1); });
   for (int n = 0; n < 4; ++n) {
     m_cubes.m_bg[n] = CycleColor(0);
     m_cubes.m_fg[n] = CycleColor(m_fgIndex[0]);
@@ -85,9 +76,9 @@ CMainFrame::CMainFrame()
 
 CMainFrame::~CMainFrame() {
   m_timer.stop();
-  CancelComputer();
-  delete m_computer;  // joins its thread before the scene goes
+  delete m_computer;  // joins its worker's thread before the scene goes
   m_computer = nullptr;
+  m_cubes.m_controller = nullptr;
   // The scene goes before the widgets; nothing may reach it or this frame afterwards.
   if (g_inputScene == &m_cubes) g_inputScene = nullptr;
   if (g_mainFrame == this) g_mainFrame = nullptr;
@@ -101,6 +92,7 @@ bool CMainFrame::Create(const char* title) {
 int CMainFrame::OnCreate() {
   m_wndView = new CCubeView(this);
   if (m_wndView->hostedWindow() == nullptr) return -1;
+  connect(m_wndView, &CCubeView::PictureResized, this, &CMainFrame::OnViewResized);
   setCentralWidget(m_wndView);
 
   m_wndToolBar = new QToolBar(this);
@@ -108,7 +100,6 @@ int CMainFrame::OnCreate() {
   addToolBar(Qt::TopToolBarArea, m_wndToolBar);
   if (!LoadToolBar()) return -1;
   AddShortcuts();
-  SetMoveChooser(DefaultMoveChooser());
 
   m_wndStatusBar = new QStatusBar(this);
   m_wndStatusBar->setObjectName("statusbar");
@@ -146,7 +137,7 @@ void CMainFrame::Refresh(int updateToolbar) {
   AttachScene();
   m_cubes.m_zoom[slot] = m_absSize * 0.2 + 1.0;
   if (m_gamePending != 0) {
-    m_cubes.RunCommands("ng1 tm1", 0);
+    m_game.NewGame();  // "ng1 tm1"
     m_gamePending = 0;
   }
   m_cubes.UpdateScale();
@@ -155,7 +146,9 @@ void CMainFrame::Refresh(int updateToolbar) {
   char text[64];
   FormatStatus(text);
   SetPaneText(text);
-  UpdateComputer();
+  // The buttons write the rule fields (N, the winning length, Lose to win) themselves: the
+  // seats learn of such a change here. Every game step tells them itself.
+  if (updateToolbar > 0) m_game.Sync();
 }
 
 void CMainFrame::AttachScene() {
@@ -192,6 +185,8 @@ void CMainFrame::OnViewResized() {
 void CMainFrame::FormatStatus(char (&text)[64]) const {
   // m_result is read to its 16-byte end at most, terminated or not.
   if (m_gameStarted != 0) {
+    // The rule as set, N - m_lineAdjust and at least 2, not kept below 8 as the game keeps it:
+    // a stray adjustment shows as what it is.
     long long length = static_cast<long long>(m_cubes.m_n) - m_cubes.m_lineAdjust;
     if (length < 2) length = 2;
     std::snprintf(text, sizeof text, "%lld in a row to %s %.16s", length,

@@ -1,7 +1,6 @@
 // The main frame: toolbar, view, one-pane status line, the scene, its heartbeat and commands.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QHash>
 #include <QIcon>
 #include <QList>
@@ -9,10 +8,10 @@
 #include <QTimer>
 #include <QUrl>
 #include <cstdint>
-#include <vector>
 
 #include "scene/cubes.h"
-#include "shell/computer.h"
+#include "shell/computerseat.h"
+#include "shell/gamecontrol.h"
 
 class CCubeView;
 class QAction;
@@ -22,14 +21,20 @@ class QMessageBox;
 class QStatusBar;
 class QToolBar;
 
-// The frame's scene: every input event that asks for a redraw gets two frames at once.
+// Opens a URL with QDesktopServices: the frame's way to the desktop's viewer.
+bool OpenUrlWithDesktop(const QUrl& url);
+
+// The frame's scene: every input event that asks for a redraw gets two frames at once, and every
+// change of the game reaches the game controller.
 class CFrameCubes : public CCubes {
  public:
   int OnChange(int level, unsigned message) override;
-};
+  void OnGameChanged() override;
 
-// The pause after an input-driven redraw, 2 ms; benchmarks and tests set it to null.
-extern void (*g_changePause)(std::uint32_t milliseconds);
+  CGameController* m_controller = nullptr;  // the frame's, set by the frame
+  // The pause after an input-driven redraw, 2 ms; benchmarks and tests set it to null.
+  void (*m_changePause)(std::uint32_t milliseconds) = Sleep;
+};
 
 class CMainFrame : public QMainWindow {
   Q_OBJECT
@@ -80,24 +85,13 @@ class CMainFrame : public QMainWindow {
   void OnUserGuide();
   void OnQuit();
 
-  // The computer opponent: which side it plays (Off, Black, White, Off again) and how strongly
+  // The computer player: which side it plays (Off, Black, White, Off again) and how strongly
   // (1 .. 4), and a hint for the player to move.
-  enum ComputerSide { kComputerOff = 0, kComputerBlack = 1, kComputerWhite = 2 };
   void OnComputerPlayer();
   void OnComputerStrength();
   void OnHint();
-  // Whether the computer is to move in the game as it stands.
-  bool ComputerToMove() const;
-  // Runs after every refresh: starts the computer's search when it is to move, keeps the one
-  // running for this very position, and drops a search or an answer the game has left behind.
-  void UpdateComputer();
-  // Puts another chooser behind the computer player (tests); the program uses the engine.
-  void SetMoveChooser(MoveChooser choose);
-  // The worker, for tests: what runs and what is awaited.
-  const CComputerWorker* Computer() const { return m_computer; }
-
-  int m_computerSide = kComputerOff;  // a ComputerSide; the toolbar and the start options
-  int m_strength = 3;                 // the computer's level, 1 .. 4
+  // The computer's seat at the game, for the start options and tests.
+  CComputerSeat& Computer() { return *m_computer; }
 
   // The status text for the scene's present state, into a 64-byte buffer: the rule and
   // result, then the line being typed ("> fa45") or a typed command not understood
@@ -132,6 +126,11 @@ class CMainFrame : public QMainWindow {
   CCubeView* m_wndView;
   CFrameCubes m_cubes;  // the scene, published as g_inputScene while the frame lives
   QTimer m_timer;       // the 50 ms heartbeat
+  // The game controller over the scene, and the computer's seat at it (a child of the frame).
+  CGameController m_game;
+  CComputerSeat* m_computer = nullptr;
+  // Opens a URL in the desktop's viewer; true when a viewer took it. Tests put a recorder here.
+  bool (*m_openUrl)(const QUrl& url) = OpenUrlWithDesktop;
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -139,14 +138,6 @@ class CMainFrame : public QMainWindow {
   void focusInEvent(QFocusEvent* event) override;
 
  private:
-  // The position as the computer sees it: rules, level, turn and the moves, for telling whether
-  // an answer still fits the game.
-  std::vector<int> PositionKey() const;
-  void FillPositionKey(std::vector<int>& key) const;
-  void StartSearch(bool hint);
-  void CancelComputer();
-  void OnComputerAnswer(const CMoveAnswer& answer);
-  void PlayComputerMove(int place);
   // The button images and tooltips that show the computer's side and strength.
   void ShowComputerSettings();
   bool LoadToolBar();
@@ -158,15 +149,6 @@ class CMainFrame : public QMainWindow {
   QMessageBox* m_helpBox = nullptr;  // the built-in help, made at its first use
 
   QHash<unsigned, QAction*> m_buttonActions;  // the toolbar's buttons by command id
-  CComputerWorker* m_computer = nullptr;      // owned as a child of the frame
-  std::vector<int> m_searchKey;               // the position the awaited answer is for
-  bool m_searchIsHint = false;
-  std::vector<int> m_lastKey;  // the position at the last refresh
-  std::vector<int> m_keyNow;   // the position now, rebuilt at each refresh in the same room
-  QElapsedTimer m_sinceMove;   // since that position arose: the computer waits 300 ms
-  QTimer m_computerDelay;      // holds an early answer back until then
-  QTimer m_computerWatchdog;   // a search that does not answer in time is not waited for
-  int m_heldPlace = -1;        // the answer held back, for m_searchKey
 };
 
 // A toolbar image, :/toolbar/NAME.xpm with its NAME@2x.xpm rendering where there is one.
@@ -180,9 +162,6 @@ void SetButtonState(QToolBar* toolbar, unsigned id, bool pressed, bool hidden);
 // "open". 1 when the request was accepted, -1 otherwise (no such file, no handler).
 int RunShellOpen(const char* file, const char* verb);
 
-// Opens a URL in the desktop's viewer; true when a viewer took it. QDesktopServices by
-// default; tests put a recorder in its place.
-extern bool (*g_openUrl)(const QUrl& url);
 
 // The user guide's places, in the order F1 tries them: the README installed beside the
 // program, the one of the source tree the program was built in, then the man page.

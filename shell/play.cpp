@@ -1,5 +1,5 @@
-// The play conveniences of the frame: taking moves back and playing them again, the keys a
-// desktop user expects, and the user guide behind F1.
+// The play buttons and conveniences of the frame: the computer player, hints, taking moves back
+// and playing them again, the keys a desktop user expects, and the user guide behind F1.
 #include <QAction>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -11,8 +11,6 @@
 #include "shell/mainframe.h"
 
 namespace {
-
-bool OpenWithDesktop(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
 // Shown when no viewer can open the guide: enough to find one's way.
 const char kBuiltInHelp[] =
@@ -26,7 +24,7 @@ const char kBuiltInHelp[] =
 
 }  // namespace
 
-bool (*g_openUrl)(const QUrl& url) = OpenWithDesktop;
+bool OpenUrlWithDesktop(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
 QList<QUrl> UserGuideUrls() {
   const QDir bin(QCoreApplication::applicationDirPath());
@@ -65,48 +63,30 @@ void CMainFrame::AddShortcuts() {
 }
 
 void CMainFrame::OnUndoMove() {
-  if (m_cubes.m_gameOn != 1) return;
-  if (m_computerSide == kComputerOff) {
-    if (m_cubes.UndoMove() != 0) Refresh(1);
-    return;
-  }
-  // Against the computer: back to the player's own turn, which takes back the computer's
-  // answer and the player's move before it. Nothing when the player has made no move yet.
-  const int count =
-      m_cubes.m_moveCount < 0 ? 0 : (m_cubes.m_moveCount > 216 ? 216 : m_cubes.m_moveCount);
-  auto byComputer = [this](int t) {
-    const bool white = (m_cubes.m_moves[t].cornersBefore & 16) != 0;
-    return white == (m_computerSide == kComputerWhite);
-  };
-  bool playerMoved = false;
-  for (int t = 0; t < count; ++t) playerMoved |= !byComputer(t);
-  if (!playerMoved) return;
-  CancelComputer();
-  bool tookBack = false;
-  while (m_cubes.m_moveCount > 0) {
-    const bool computers = byComputer(m_cubes.m_moveCount - 1);
-    if (m_cubes.UndoMove() == 0) break;
-    tookBack = true;
-    if (!computers) break;
-  }
-  if (tookBack) Refresh(1);
+  if (m_game.Undo()) Refresh(1);
 }
 
 void CMainFrame::OnRedoMove() {
-  if (m_cubes.m_gameOn != 1) return;
-  if (m_cubes.RedoMove() == 0) return;
-  // Against the computer its answer comes back with the player's move.
-  while (ComputerToMove() && m_cubes.m_redoCount > 0 && m_cubes.RedoMove() != 0) {
-  }
-  CancelComputer();
+  if (m_game.Redo()) Refresh(1);
+}
+
+void CMainFrame::OnComputerPlayer() {
+  m_computer->CycleSide();
   Refresh(1);
 }
+
+void CMainFrame::OnComputerStrength() {
+  m_computer->CycleStrength();
+  Refresh(1);
+}
+
+void CMainFrame::OnHint() { m_computer->Hint(); }
 
 void CMainFrame::OnQuit() { close(); }
 
 void CMainFrame::OnUserGuide() {
   for (const QUrl& url : UserGuideUrls())
-    if (g_openUrl != nullptr && g_openUrl(url)) return;
+    if (m_openUrl != nullptr && m_openUrl(url)) return;
   // No viewer took any of them: a short help of our own, not modal, so the lattice goes on.
   if (m_helpBox == nullptr) {
     m_helpBox = new QMessageBox(QMessageBox::Information, "Cubilon help",

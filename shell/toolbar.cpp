@@ -140,18 +140,34 @@ void CMainFrame::SetButtonStates(int slot) {
   set(ID_MESSAGE, false, true);
   // The player buttons belong to a network game, which nothing here opens.
   const bool netTurn = s.m_gameOn == 1 && s.m_slot == 0 && s.m_netOpen != 0;
-  const bool whiteToMove = (s.m_corners & 16) != 0;
+  const bool whiteToMove = s.WhiteToMove();
   const bool blackToMove = (s.m_corners & 8) != 0 && !whiteToMove;
   set(ID_PLAYER_WHITE, false, !(netTurn && whiteToMove));
   set(ID_PLAYER_BLACK, false, !(netTurn && blackToMove));
   set(ID_HELP, false, true);
   // The play group: the computer's side and strength show in their images and tooltips; Undo
   // and Hint work in a game only and are never shown pressed.
-  set(ID_COMPUTER_PLAYER, m_computerSide != kComputerOff, false);
-  set(ID_COMPUTER_STRENGTH, m_strength != 3, false);
+  set(ID_COMPUTER_PLAYER, m_computer->Side() != kComputerOff, false);
+  set(ID_COMPUTER_STRENGTH, m_computer->Strength() != 3, false);
   set(ID_UNDO_MOVE, false, false);
   set(ID_HINT, false, false);
   ShowComputerSettings();
+}
+
+void CMainFrame::ShowComputerSettings() {
+  static const char* const kSides[3] = {"off", "plays Black", "plays White"};
+  static const char* const kSideImages[3] = {"computer", "computer-black", "computer-white"};
+  const int side = m_computer->Side() >= 0 && m_computer->Side() < 3 ? m_computer->Side() : 0;
+  const int strength = m_computer->Strength() >= 1 && m_computer->Strength() <= 4 ? m_computer->Strength() : 3;
+  if (QAction* a = m_buttonActions.value(ID_COMPUTER_PLAYER, nullptr)) {
+    a->setIcon(ToolbarIcon(kSideImages[side]));
+    a->setToolTip(QString("Computer player: %1").arg(QLatin1String(kSides[side])));
+  }
+  if (QAction* a = m_buttonActions.value(ID_COMPUTER_STRENGTH, nullptr)) {
+    const QByteArray name = QByteArray("strength") + QByteArray::number(strength);
+    a->setIcon(ToolbarIcon(name.constData()));
+    a->setToolTip(QString("Computer strength: %1 of 4").arg(strength));
+  }
 }
 
 void CMainFrame::OnBackgroundColor() {

@@ -11,7 +11,5 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
-  // No test waits for the pause after an input-driven redraw.
-  g_changePause = nullptr;
   return RUN_ALL_TESTS();
 }

@@ -22,6 +22,8 @@ class FrameTest : public ::testing::Test {
   void SetUp() override {
     m_frame = std::make_unique<CMainFrame>();
     ASSERT_TRUE(m_frame->Create("Cubilon"));
+    // No test waits for the pause after an input-driven redraw.
+    m_frame->m_cubes.m_changePause = nullptr;
     m_frame->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_frame.get()));
     StopHeartbeat();

@@ -51,10 +51,10 @@ class Computer : public FrameTest {
     FrameTest::SetUp();
     view().setFocus();
     // The first free place each time: the game's course is known in advance.
-    frame().SetMoveChooser(FreePlaceChooser());
+    frame().Computer().SetMoveChooser(FreePlaceChooser());
   }
   void TearDown() override {
-    frame().SetMoveChooser(FreePlaceChooser());  // no chooser of this test outlives it
+    frame().Computer().SetMoveChooser(FreePlaceChooser());  // no chooser of this test outlives it
     FrameTest::TearDown();
     g_gameOver = 0;
   }
@@ -75,7 +75,7 @@ class Computer : public FrameTest {
 TEST_F(Computer, PlaysBlackThroughTheGameAfterTheHumansMove) {
   Click(ID_GAME_ON);
   Click(ID_COMPUTER_PLAYER);  // plays Black
-  EXPECT_EQ(frame().m_computerSide, CMainFrame::kComputerBlack);
+  EXPECT_EQ(frame().Computer().Side(), kComputerBlack);
   EXPECT_TRUE(Button(ID_COMPUTER_PLAYER)->isChecked());
   QElapsedTimer clock;
   Move(1, 1);
@@ -86,7 +86,7 @@ TEST_F(Computer, PlaysBlackThroughTheGameAfterTheHumansMove) {
   EXPECT_EQ(scene().Cell(0, 0, 0).on, 3);
   EXPECT_EQ(scene().Cell(0, 0, 0).color, 0x000000u);
   EXPECT_EQ(scene().m_corners, 16);
-  EXPECT_EQ(frame().Computer()->Awaited(), 0u);
+  EXPECT_EQ(frame().Computer().Worker()->Awaited(), 0u);
   // The computer fills (0, 0, 0), (0, 0, 1), (0, 0, 2), out of sight behind the front face:
   // a line for Black at its third move.
   Move(2, 2);
@@ -112,7 +112,7 @@ TEST_F(Computer, PlaysWhiteAndOpensEveryNewGame) {
 
 TEST_F(Computer, ClicksWaitWhileItThinksAndOneSearchRunsAtATime) {
   Gate gate;
-  frame().SetMoveChooser(gate.Chooser());
+  frame().Computer().SetMoveChooser(gate.Chooser());
   Click(ID_GAME_ON);
   Click(ID_COMPUTER_PLAYER);
   Move(1, 1);
@@ -144,13 +144,13 @@ TEST_F(Computer, ChangesCancelTheSearchAndDropTheLateAnswer) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Gate gate;
-    frame().SetMoveChooser(gate.Chooser());
-    frame().m_computerSide = CMainFrame::kComputerOff;
+    frame().Computer().SetMoveChooser(gate.Chooser());
+    frame().Computer().SetSide(kComputerOff);
     scene().m_lineAdjust = 0;
     scene().m_loseToWin = 0;
     scene().m_n = 3;
     Click(ID_GAME_ON);
-    frame().m_computerSide = CMainFrame::kComputerBlack;
+    frame().Computer().SetSide(kComputerBlack);
     Move(1, 1);
     ASSERT_TRUE(WaitFor([&] { return gate.m_started.load() == 1; }));
     const int movesBefore = scene().m_moveCount;
@@ -160,7 +160,7 @@ TEST_F(Computer, ChangesCancelTheSearchAndDropTheLateAnswer) {
     // No stone of Black's from the stopped search; at most a fresh search's move.
     EXPECT_LE(scene().m_moveCount, movesBefore);
     EXPECT_LE(gate.m_mostAtOnce.load(), 1);
-    frame().SetMoveChooser(FreePlaceChooser());
+    frame().Computer().SetMoveChooser(FreePlaceChooser());
   }
 }
 
@@ -207,7 +207,7 @@ TEST_F(Computer, HintFlashesAPlaceAndChangesNothingElse) {
 // A chooser that never answers (until it is stopped) is not waited for: a free place is played.
 TEST_F(Computer, AnEngineThatDoesNotAnswerIsNotWaitedFor) {
   Gate gate;  // never opened
-  frame().SetMoveChooser(gate.Chooser());
+  frame().Computer().SetMoveChooser(gate.Chooser());
   Click(ID_GAME_ON);
   Click(ID_COMPUTER_PLAYER);
   Move(1, 1);
@@ -220,7 +220,7 @@ TEST_F(Computer, StrengthCyclesOneToFour) {
   const int want[] = {4, 1, 2, 3};
   for (int w : want) {
     Click(ID_COMPUTER_STRENGTH);
-    EXPECT_EQ(frame().m_strength, w);
+    EXPECT_EQ(frame().Computer().Strength(), w);
     EXPECT_EQ(Button(ID_COMPUTER_STRENGTH)->isChecked(), w != 3);
     EXPECT_EQ(Action(ID_COMPUTER_STRENGTH)->toolTip(),
               QString("Computer strength: %1 of 4").arg(w));
@@ -246,7 +246,7 @@ TEST_F(Computer, RandomEventSequencesKeepTheInvariants) {
     std::mt19937 random(seed);
     // Answers after a random short think, so some arrive late for a changed position.
     std::atomic<int> running{0}, mostAtOnce{0};
-    frame().SetMoveChooser(
+    frame().Computer().SetMoveChooser(
         [&running, &mostAtOnce, seed](const CMoveRequest& r, const std::atomic<bool>& stop) {
           const int now = ++running;
           if (now > mostAtOnce) mostAtOnce = now;
@@ -276,7 +276,7 @@ TEST_F(Computer, RandomEventSequencesKeepTheInvariants) {
       }
       const int added = scene().m_moveCount - before;
       ASSERT_LE(added, mayAddTwo ? 2 : 1) << "event " << event << " kind " << kind;
-      ASSERT_LE(frame().Computer()->Running(), 1);
+      ASSERT_LE(frame().Computer().Worker()->Running(), 1);
       // The board is the move list: each listed place taken in its mover's colour, and no other.
       int stones = 0;
       const int n = scene().m_n;
@@ -298,27 +298,27 @@ TEST_F(Computer, RandomEventSequencesKeepTheInvariants) {
       }
     }
     EXPECT_LE(mostAtOnce.load(), 1);
-    frame().SetMoveChooser(FreePlaceChooser());
+    frame().Computer().SetMoveChooser(FreePlaceChooser());
   }
 }
 
 // The program's own chooser, the engine: a legal answer, through the same path, and the
 // immediate win taken.
 TEST_F(Computer, TheEngineAnswersAndTakesAWin) {
-  frame().SetMoveChooser(DefaultMoveChooser());
+  frame().Computer().SetMoveChooser(DefaultMoveChooser());
   Click(ID_GAME_ON);
-  frame().m_strength = 4;
+  frame().Computer().SetStrength(4);
   Click(ID_COMPUTER_PLAYER);  // plays Black
   Move(1, 1);
   ASSERT_TRUE(WaitFor([&] { return Taken() == 2; }, 5000));
   EXPECT_EQ(scene().m_corners, 16);
   // Black, to move with two in a row and the third free, must complete it: set it up.
   Click(ID_GAME_ON);
-  frame().m_computerSide = CMainFrame::kComputerOff;
+  frame().Computer().SetSide(kComputerOff);
   const int moves[4][3] = {{0, 0, 0}, {2, 2, 2}, {0, 1, 0}, {2, 2, 1}};
   for (const auto& m : moves) scene().GameStep(1, m[0], m[1], m[2]);
   scene().GameStep(1, 1, 0, 2);  // White elsewhere; Black threatens (2, 2, 0)
-  frame().m_computerSide = CMainFrame::kComputerBlack;
+  frame().Computer().SetSide(kComputerBlack);
   frame().Refresh(1);
   ASSERT_TRUE(WaitFor([&] { return g_gameOver == 1; }, 5000));
   EXPECT_EQ(scene().Cell(2, 2, 0).on, 3);

@@ -123,8 +123,7 @@ TEST_F(Conveniences, F1OpensTheUserGuide) {
   static std::vector<QUrl> offered;
   static bool accept = false;
   offered.clear();
-  auto* saved = g_openUrl;
-  g_openUrl = [](const QUrl& url) {
+  frame().m_openUrl = [](const QUrl& url) {
     offered.push_back(url);
     return accept;
   };
@@ -146,7 +145,6 @@ TEST_F(Conveniences, F1OpensTheUserGuide) {
   EXPECT_TRUE(help->isVisible());
   EXPECT_FALSE(help->isModal());
   EXPECT_TRUE(help->text().contains("Ctrl+Z"));
-  g_openUrl = saved;
 }
 
 TEST(CommandLineOfPlay, ComputerAndStrength) {
@@ -161,8 +159,8 @@ TEST(CommandLineOfPlay, ComputerAndStrength) {
   app.m_computer = 1;
   app.m_strength = 4;
   ASSERT_TRUE(app.InitInstance());
-  EXPECT_EQ(app.m_pMainWnd->m_computerSide, CMainFrame::kComputerBlack);
-  EXPECT_EQ(app.m_pMainWnd->m_strength, 4);
+  EXPECT_EQ(app.m_pMainWnd->Computer().Side(), kComputerBlack);
+  EXPECT_EQ(app.m_pMainWnd->Computer().Strength(), 4);
   delete app.m_pMainWnd.data();
 }
 

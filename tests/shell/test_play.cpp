@@ -120,7 +120,7 @@ TEST_F(FrameTest, FramesPerInputEvent) {
       {"release", false, 1,
        [](QWidget* v) { QTest::mouseRelease(v, Qt::LeftButton, {}, QPoint(5, 5)); }, 2},
   };
-  g_changePause = CountPause;
+  scene().m_changePause = CountPause;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     scene().m_still = c.still ? 1 : 0;
@@ -132,7 +132,7 @@ TEST_F(FrameTest, FramesPerInputEvent) {
     EXPECT_EQ(g_pauses, c.wantFrames != 0 ? 1 : 0);
     EXPECT_EQ(scene().m_dirty, 0);
   }
-  g_changePause = nullptr;
+  scene().m_changePause = nullptr;
   QTest::mouseRelease(&view(), Qt::RightButton);  // leave no button held for later tests
 }
 
