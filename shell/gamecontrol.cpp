@@ -63,7 +63,10 @@ void CGameController::NewGame() {
   m_game.NewGame();
 }
 
-void CGameController::ShowHint(int place) { m_game.ShowHint(place); }
+void CGameController::ShowHint(int place) {
+  m_game.ShowHint(place);
+  emit HintShown();
+}
 
 void CGameController::Sync() {
   if (m_batch > 0) return;  // told once the operation ends

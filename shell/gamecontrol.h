@@ -49,6 +49,8 @@ class CGameController : public QObject {
   void Changed(const GameSnapshot& game);
   // A seat other than the board's picks made a move: the window shows it.
   void SeatMoved();
+  // A hint was put on the board.
+  void HintShown();
 
  private:
   // Holds the seats' news back while an operation makes several steps, and tells them once.

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QScreen>
+#include <QWindow>
 #include <QStatusBar>
 #include <QToolBar>
 #include <algorithm>
@@ -28,7 +29,8 @@ const int kMinViewSide = 120;
 }  // namespace
 
 int CFrameCubes::OnChange(int level, unsigned message) {
-  if (m_dirty != kNoChange) {
+  if (g_mainFrame != nullptr) g_mainFrame->Wake();
+  if (m_dirty != kNoChange && (g_mainFrame == nullptr || g_mainFrame->Exposed())) {
     if (g_mainFrame != nullptr) g_mainFrame->Refresh(0);
     RenderFrame(1);
     if (m_changePause != nullptr) m_changePause(2);
@@ -68,6 +70,8 @@ CMainFrame::CMainFrame()
   m_computer = new CComputerSeat(m_game, this);
   // A move of the computer's shows at once, with the buttons that follow the turn.
   connect(&m_game, &CGameController::SeatMoved, this, [this]() { Refresh(1); });
+  // A hint blinks on a board that may be at rest.
+  connect(&m_game, &CGameController::HintShown, this, &CMainFrame::Wake);
   for (int n = 0; n < 4; ++n) {
     m_cubes.m_bg[n] = CycleColor(0);
     m_cubes.m_fg[n] = CycleColor(m_fgIndex[0]);
@@ -132,6 +136,7 @@ int CMainFrame::OnCreate() {
 }
 
 void CMainFrame::Refresh(int updateToolbar) {
+  Wake();
   const int slot = m_cubes.ActiveSlot();
   if (updateToolbar > 0) SetButtonStates(slot);
   AttachScene();
@@ -141,7 +146,8 @@ void CMainFrame::Refresh(int updateToolbar) {
     m_gamePending = 0;
   }
   m_cubes.UpdateScale();
-  m_cubes.RenderFrame(1);
+  // A view that is not shown gets no frame: its animation, flash and hint wait where they are.
+  if (m_exposed) m_cubes.RenderFrame(1);
   // After the frame, so a game decided by its pick shows its result at once.
   char text[64];
   FormatStatus(text);
@@ -238,7 +244,66 @@ void CMainFrame::OnSetFocus() {
   if (m_wndView != nullptr) m_wndView->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void CMainFrame::OnTimer() { Refresh(0); }
+void CMainFrame::OnTimer() {
+  // The heartbeat stops itself only when it runs: tests that beat by hand keep their timer off.
+  const bool running = m_timer.isActive();
+  if (!m_exposed) {
+    if (running) {
+      m_timer.stop();
+      m_asleep = true;
+    }
+    return;
+  }
+  // One frame is drawn in the state of rest before the heartbeat stops: it is the picture
+  // every later frame would repeat.
+  const bool restBefore = AtRest();
+  Refresh(0);
+  if (running && restBefore && AtRest()) {
+    m_timer.stop();
+    m_asleep = true;
+  }
+}
+
+void CMainFrame::Wake() {
+  if (!m_asleep || !m_exposed) return;
+  m_asleep = false;
+  m_timer.start(kTimerPeriodMs);
+}
+
+bool CMainFrame::AtRest() const {
+  const CFrameCubes& s = m_cubes;
+  return s.m_still == 1 && s.m_blink <= 0 && s.m_hintBlink <= 0 && s.m_drag == CCubes::kDragNone &&
+         s.m_dirty == CCubes::kNoChange && m_gamePending == 0 && m_sceneState != 0;
+}
+
+void CMainFrame::SetExposed(bool exposed) {
+  if (exposed == m_exposed) return;
+  m_exposed = exposed;
+  if (!exposed) return;  // the next heartbeat stops itself
+  Wake();
+  // The picture the view shows was made before it was hidden: the next one comes at once.
+  if (m_sceneState != 0) Refresh(0);
+}
+
+void CMainFrame::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // The window system says through the window's expose events whether the frame can be seen.
+  if (!m_watchingWindow && windowHandle() != nullptr) {
+    windowHandle()->installEventFilter(this);
+    m_watchingWindow = true;
+  }
+}
+
+void CMainFrame::hideEvent(QHideEvent* event) {
+  QMainWindow::hideEvent(event);
+  SetExposed(false);
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Expose && watched == windowHandle())
+    SetExposed(windowHandle()->isExposed());
+  return QMainWindow::eventFilter(watched, event);
+}
 
 void CMainFrame::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);

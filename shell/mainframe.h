@@ -63,7 +63,16 @@ class CMainFrame : public QMainWindow {
   void OnViewResized();
 
   void OnSetFocus();
+  // One heartbeat: a frame, unless the view is not shown. At rest (a still view where nothing
+  // moves, flashes or blinks) and while the view is not shown the heartbeat stops itself; any
+  // event that can change the picture starts it again (Wake).
   void OnTimer();
+  void Wake();
+  // Whether the view is shown on the screen: false from the window system's word that it is
+  // not (unmapped, minimised) until it is shown again. Frames are drawn only while it is.
+  bool Exposed() const { return m_exposed; }
+  // Whether the heartbeat stopped itself, at rest or hidden.
+  bool Asleep() const { return m_asleep; }
 
   // Toolbar commands.
   void OnBackgroundColor();
@@ -134,6 +143,9 @@ class CMainFrame : public QMainWindow {
 
  protected:
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
 
@@ -145,6 +157,14 @@ class CMainFrame : public QMainWindow {
   void AddShortcuts();
   void SetButtonStates(int slot);
 
+  // Nothing on the screen can change until an event wakes the heartbeat.
+  bool AtRest() const;
+  // The window system showed or hid the view; a view shown again gets its picture at once.
+  void SetExposed(bool exposed);
+
+  bool m_exposed = true;          // see Exposed
+  bool m_asleep = false;          // the heartbeat stopped itself; Wake starts it
+  bool m_watchingWindow = false;  // the window's expose events reach eventFilter
   char m_paneText[64];  // the text the pane shows, so an unchanged one is not set again
   QMessageBox* m_helpBox = nullptr;  // the built-in help, made at its first use
 
