@@ -232,17 +232,28 @@ void CMainFrame::OnHint() {
 }
 
 void CMainFrame::ShowComputerSettings() {
-  static const char* const kSides[3] = {"off", "plays Black", "plays White"};
+  static const char* const kSides[3] = {
+      //: Tooltip of the computer player button while the computer plays no side.
+      QT_TR_NOOP("Computer player: off"),
+      //: Tooltip of the computer player button while the computer has the black cubes. Use
+      //: the player's name as in "Black wins".
+      QT_TR_NOOP("Computer player: plays Black"),
+      //: Tooltip of the computer player button while the computer has the white cubes. Use
+      //: the player's name as in "White wins".
+      QT_TR_NOOP("Computer player: plays White"),
+  };
   static const char* const kSideImages[3] = {"computer", "computer-black", "computer-white"};
   const int side = m_computerSide >= 0 && m_computerSide < 3 ? m_computerSide : 0;
   const int strength = m_strength >= 1 && m_strength <= 4 ? m_strength : 3;
   if (QAction* a = m_buttonActions.value(ID_COMPUTER_PLAYER, nullptr)) {
     a->setIcon(ToolbarIcon(kSideImages[side]));
-    a->setToolTip(QString("Computer player: %1").arg(QLatin1String(kSides[side])));
+    a->setToolTip(tr(kSides[side]));
   }
   if (QAction* a = m_buttonActions.value(ID_COMPUTER_STRENGTH, nullptr)) {
     const QByteArray name = QByteArray("strength") + QByteArray::number(strength);
     a->setIcon(ToolbarIcon(name.constData()));
-    a->setToolTip(QString("Computer strength: %1 of 4").arg(strength));
+    //: Tooltip of the computer strength button: %1 is the level, 1 (a beginner beats it)
+    //: to 4 (full strength).
+    a->setToolTip(tr("Computer strength: %1 of 4").arg(strength));
   }
 }

@@ -1,8 +1,10 @@
 // The toolbar: its 16 items, the button states, the command handlers and the help page.
 #include <QAction>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QPixmap>
 #include <QToolBar>
 #include <QToolButton>
@@ -79,16 +81,15 @@ bool CMainFrame::LoadToolBar() {
     const QPixmap image(QString(":/toolbar/%1.xpm").arg(QLatin1String(item.image)));
     const char* text = LoadStringText(item.id);
     if (image.isNull() || text == nullptr) return false;
-    // The string holds the status prompt, a line break and the tooltip.
-    const char* lineBreak = std::strchr(text, '\n');
-    const QString prompt = QString::fromLatin1(text, lineBreak ? lineBreak - text : -1);
-    QString tooltip = lineBreak ? QString::fromLatin1(lineBreak + 1) : QString();
-    if (item.keys != nullptr) tooltip += QString(" (%1)").arg(QLatin1String(item.keys));
+    QString tooltip = QCoreApplication::translate("Toolbar", text);
+    // The shortcut as the user's language names its keys ("Strg+N" in German).
+    if (item.keys != nullptr)
+      tooltip += QString(" (%1)").arg(
+          QKeySequence(QLatin1String(item.keys)).toString(QKeySequence::NativeText));
 
     QAction* action = m_wndToolBar->addAction(ToolbarIcon(item.image), tooltip);
     action->setData(item.id);
     action->setToolTip(tooltip);
-    action->setStatusTip(prompt);
     // Checkable, so a button can be shown pushed in; Refresh decides the state after every
     // command, whatever the click did to it.
     action->setCheckable(true);
