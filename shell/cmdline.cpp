@@ -75,7 +75,8 @@ struct Options {
                               .arg(kMaxWindowSide),
                           //: The value of --size as the help shows it: width x height.
                           CommandLine::tr("WxH")};
-  // Qt's usual window-system options, accepted and handed on to Qt.
+  // Qt's usual window-system options, accepted and handed on to Qt. Hidden from the help, so
+  // their texts are never shown and not translated.
   QCommandLineOption platform{"platform", "Qt platform plugin.", "NAME"};
   QCommandLineOption display{"display", "X display.", "NAME"};
 
@@ -162,7 +163,8 @@ CCommandLine ParseCommandLine(const QStringList& arguments) {
     const QStringList unknown = o.parser.unknownOptionNames();
     if (!unknown.isEmpty())
       //: A bad command line: %1 is the option as typed ("--colour").
-      return Bad(CommandLine::tr("unknown option '%1'").arg(TypedOption(arguments, unknown.first())));
+      return Bad(
+          CommandLine::tr("unknown option '%1'").arg(TypedOption(arguments, unknown.first())));
     return Bad(Restyled(o.parser.errorText()));
   }
   const QStringList stray = o.parser.positionalArguments();
@@ -183,7 +185,8 @@ CCommandLine ParseCommandLine(const QStringList& arguments) {
     line.m_screenshot = true;
     line.m_screenshotFile = o.parser.value(o.screenshot);  // the last one given counts
     //: A bad command line: --screenshot was given an empty file name.
-    if (line.m_screenshotFile.isEmpty()) return Bad(CommandLine::tr("--screenshot needs a file name"));
+    if (line.m_screenshotFile.isEmpty())
+      return Bad(CommandLine::tr("--screenshot needs a file name"));
   }
   if (o.parser.isSet(o.frames)) {
     //: A bad command line: --frames without --screenshot.
@@ -269,14 +272,15 @@ QString HelpText() {
   // Without an application object Qt cannot know the program's name.
   text.replace("<executable_name>", "cubilon");
   //: The end of the help text, after the options. Keep its lines within 80 characters.
-  text += "\n" + CommandLine::tr(
-                     "Without --screenshot the program needs a display (DISPLAY or "
-                     "WAYLAND_DISPLAY).\n"
-                     "Exit status: 0 success; 1 the picture cannot be written or the window "
-                     "cannot be\n"
-                     "created; 2 a bad option, no display, or a display or window system that "
-                     "cannot be\n"
-                     "opened.") +
+  text += "\n" +
+          CommandLine::tr(
+              "Without --screenshot the program needs a display (DISPLAY or "
+              "WAYLAND_DISPLAY).\n"
+              "Exit status: 0 success; 1 the picture cannot be written or the window "
+              "cannot be\n"
+              "created; 2 a bad option, no display, or a display or window system that "
+              "cannot be\n"
+              "opened.") +
           "\n";
   return text;
 }

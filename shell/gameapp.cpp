@@ -86,7 +86,8 @@ bool SaveScreenshot(CMainFrame* frame, int frames, const QString& file, QString*
     QBuffer buffer(&png);
     if (!buffer.open(QIODevice::WriteOnly) || !frame->grab().toImage().save(&buffer, "PNG")) {
       //: --screenshot could not make its picture.
-      *reason = QCoreApplication::translate("CommandLine", "the picture could not be encoded as PNG");
+      *reason =
+          QCoreApplication::translate("CommandLine", "the picture could not be encoded as PNG");
       return false;
     }
   }

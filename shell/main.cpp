@@ -108,10 +108,10 @@ int main(int argc, char** argv) {
   app.m_pictureBeyondScreen = line.m_screenshot;
   if (!app.InitInstance()) {
     //: The window could not be built (a part of it failed to load).
-    Print(stderr, "cubilon: " +
-                      QCoreApplication::translate("CommandLine",
-                                                  "the main window could not be created") +
-                      "\n");
+    Print(stderr,
+          "cubilon: " +
+              QCoreApplication::translate("CommandLine", "the main window could not be created") +
+              "\n");
     return 1;
   }
   if (!line.m_screenshot) {

@@ -205,8 +205,8 @@ const char* const kResults[] = {
 
 QString CMainFrame::StatusText() const {
   // m_result is read to its 16-byte end at most, terminated or not.
-  const QByteArray result(m_cubes.m_result,
-                          static_cast<qsizetype>(qstrnlen(m_cubes.m_result, sizeof m_cubes.m_result)));
+  const QByteArray result(m_cubes.m_result, static_cast<qsizetype>(qstrnlen(
+                                                m_cubes.m_result, sizeof m_cubes.m_result)));
   QString shownResult = QString::fromLatin1(result);
   for (const char* known : kResults)
     if (result == known) shownResult = tr(known);
@@ -273,7 +273,8 @@ void CMainFrame::FormatStatus(char (&text)[64]) const {
 }
 
 void CMainFrame::ShowStatus() {
-  StatusInputs now{m_gameStarted, m_cubes.m_n, m_cubes.m_lineAdjust, m_cubes.m_loseToWin, {}, {}, {}};
+  StatusInputs now{
+      m_gameStarted, m_cubes.m_n, m_cubes.m_lineAdjust, m_cubes.m_loseToWin, {}, {}, {}};
   std::memcpy(now.result, m_cubes.m_result, sizeof now.result);
   std::memcpy(now.input, m_cubes.m_input, sizeof now.input);
   std::memcpy(now.unknownTyped, m_cubes.m_unknownTyped, sizeof now.unknownTyped);

@@ -106,7 +106,8 @@ QString WindowSystemFailure(const CWindowSystemRequest& request, const QString& 
     if (!available.isEmpty() && !available.contains(name))
       //: Qt has no window system (platform plugin) of the name %1 that was asked for; %2
       //: lists those it has.
-      return Said(QT_TRANSLATE_NOOP("Startup", "cannot load the window system '%1' (available: %2)"))
+      return Said(
+                 QT_TRANSLATE_NOOP("Startup", "cannot load the window system '%1' (available: %2)"))
           .arg(Printable(name), available.join(", "));
   // Qt tries X and Wayland when none is named; another plugin that was found but failed has
   // no display to blame.

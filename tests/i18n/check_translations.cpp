@@ -25,8 +25,8 @@ QStringList Placeholders(const QString& text) {
 struct Message {
   QString context;
   QString source;
-  QString type;           // the translation's type: empty when finished
-  QStringList forms;      // the translation, or its plural forms
+  QString type;       // the translation's type: empty when finished
+  QStringList forms;  // the translation, or its plural forms
   bool numerus = false;
 };
 
@@ -103,7 +103,8 @@ class Checker {
     if (!base.startsWith(QStringLiteral("cubilon_")) || named.isEmpty())
       Say(QString(), QStringLiteral("not named cubilon_<language>.ts"));
     else if (language != named)
-      Say(QString(), QStringLiteral("language '%1', but the file is named for '%2'").arg(language, named));
+      Say(QString(),
+          QStringLiteral("language '%1', but the file is named for '%2'").arg(language, named));
   }
 
   void Check(const Message& m) {
@@ -124,9 +125,12 @@ class Checker {
         continue;
       }
       const QStringList got = Placeholders(form);
+      const auto listed = [](const QStringList& list) {
+        return list.isEmpty() ? QStringLiteral("none") : list.join(u' ');
+      };
       if (got != wanted)
         Say(m.source, QStringLiteral("placeholders %1 in '%2', the source has %3")
-                          .arg(got.join(u' '), form, wanted.join(u' ')));
+                          .arg(listed(got), form, listed(wanted)));
       // A text of one line stands where only one line shows: the status line, a tooltip.
       if (oneLine && form.contains(u'\n'))
         Say(m.source, QStringLiteral("the translation breaks a one-line text"));

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <cstdio>
+#include <utility>
 
 #include "res/strings.h"
 #include "shell/mainframe.h"
@@ -46,12 +47,23 @@ QString Status(CMainFrame& frame, int n, bool lose, const char* result) {
 
 }  // namespace
 
-// Each shipped language, and languages we have no translation for, as LoadTranslations picks
-// them from a locale: a tooltip with its shortcut in the language's key names, the computer's
-// tooltip, the rule with its plural forms (Russian has three: 2, 5 and 21 take different ones),
-// the results, and the close button of the short help from Qt's own translation. Every status
-// text fits the status line of the start window.
-TEST(Translation, ShippedLanguagesAndEnglishOtherwise) {
+// The language LoadTranslations picks from a locale: ours for another country of it, English
+// for a language we have no translation of, for English itself and for the C locale.
+TEST(Translation, LanguageFromLocale) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"de_DE", "de"}, {"de_AT", "de"}, {"pt_BR", "pt_BR"}, {"pt", "pt_BR"}, {"ru_RU", "ru"},
+      {"fi", "fi"},    {"sv_SE", ""},   {"ja_JP", ""},      {"en_GB", ""},   {"C", ""},
+  };
+  EnglishAfterwards restore;
+  for (const auto& [locale, language] : cases)
+    EXPECT_EQ(LoadTranslations(QLocale(locale)).toStdString(), language) << locale;
+}
+
+// The frame in each shipped language: a tooltip with its shortcut in the language's key names,
+// the computer's tooltip, the rule with its plural forms (Russian has three: 2, 5 and 21 take
+// different ones), the results, and the close button of the short help from Qt's own
+// translation. Every status text fits the status line of the start window.
+TEST(Translation, ShippedLanguagesInTheFrame) {
   struct Case {
     const char* locale;
     const char* language;  // what LoadTranslations reports, empty for English
@@ -80,32 +92,17 @@ TEST(Translation, ShippedLanguagesAndEnglishOtherwise) {
       {"pt_BR", "pt_BR", "Nova partida (Ctrl+N)", "Computador: joga com as pretas",
        "2 em linha para vencer ", "3 em linha para vencer – As brancas vencem",
        "5 em linha para perder – As pretas perdem", "21 em linha para vencer – Empate", "Fechar"},
-      {"pl_PL", "pl", "Nowa gra (Ctrl+N)", "Komputer: gra czarnymi",
-       "Wygrana: 2 kostki w rzędzie ", "Wygrana: 3 kostki w rzędzie. Białe wygrywają",
-       "Przegrana: 5 kostek w rzędzie. Czarne przegrywają",
-       "Wygrana: 21 kostek w rzędzie. Remis", "Zamknij"},
-      {"ru_RU", "ru", "Новая игра (Ctrl+N)", "Компьютер: играет чёрными",
-       "Победа: 2 кубика в ряд ", "Победа: 3 кубика в ряд. Белые выиграли",
-       "Поражение: 5 кубиков в ряд. Чёрные проиграли", "Победа: 21 кубик в ряд. Ничья",
-       "Закрыть"},
-      {"fi_FI", "fi", "Uusi peli (Ctrl+N)", "Tietokone: pelaa mustilla",
-       "2 peräkkäin voittaa ", "3 peräkkäin voittaa – Valkea voittaa",
-       "5 peräkkäin häviää – Musta häviää", "21 peräkkäin voittaa – Tasapeli", "Sulje"},
-      // A language of ours for another country, and the same Portuguese alone.
-      {"de_AT", "de", "Spiel starten (Strg+N)", "Computergegner: spielt Schwarz",
-       "2 in einer Reihe gewinnt ", "3 in einer Reihe gewinnt – Weiß gewinnt",
-       "5 in einer Reihe verliert – Schwarz verliert", "21 in einer Reihe gewinnt – Unentschieden",
-       "Schließen"},
-      {"pt", "pt_BR", "Nova partida (Ctrl+N)", "Computador: joga com as pretas",
-       "2 em linha para vencer ", "3 em linha para vencer – As brancas vencem",
-       "5 em linha para perder – As pretas perdem", "21 em linha para vencer – Empate", "Fechar"},
-      // Languages without a translation of ours, and English itself, show the source texts.
-      {"sv_SE", "", "Game on (Ctrl+N)", "Computer player: plays Black", "2 in a row to win ",
-       "3 in a row to win White wins", "5 in a row to lose Black loses", "21 in a row to win Draw",
-       "Close"},
-      {"en_GB", "", "Game on (Ctrl+N)", "Computer player: plays Black", "2 in a row to win ",
-       "3 in a row to win White wins", "5 in a row to lose Black loses", "21 in a row to win Draw",
-       "Close"},
+      {"pl_PL", "pl", "Nowa gra (Ctrl+N)", "Komputer: gra czarnymi", "Wygrana: 2 kostki w rzędzie ",
+       "Wygrana: 3 kostki w rzędzie. Białe wygrywają",
+       "Przegrana: 5 kostek w rzędzie. Czarne przegrywają", "Wygrana: 21 kostek w rzędzie. Remis",
+       "Zamknij"},
+      {"ru_RU", "ru", "Новая игра (Ctrl+N)", "Компьютер: играет чёрными", "Победа: 2 кубика в ряд ",
+       "Победа: 3 кубика в ряд. Белые выиграли", "Поражение: 5 кубиков в ряд. Чёрные проиграли",
+       "Победа: 21 кубик в ряд. Ничья", "Закрыть"},
+      {"fi_FI", "fi", "Uusi peli (Ctrl+N)", "Tietokone: pelaa mustilla", "2 peräkkäin voittaa ",
+       "3 peräkkäin voittaa – Valkea voittaa", "5 peräkkäin häviää – Musta häviää",
+       "21 peräkkäin voittaa – Tasapeli", "Sulje"},
+      // English, the language of the code, as the C locale shows it.
       {"C", "", "Game on (Ctrl+N)", "Computer player: plays Black", "2 in a row to win ",
        "3 in a row to win White wins", "5 in a row to lose Black loses", "21 in a row to win Draw",
        "Close"},
