@@ -11,7 +11,8 @@
 // English, the language of the texts in the code, ends the search: a user who prefers it before
 // a language we have gets English, as does one whose languages we have none of. Works before an
 // application object exists; when one exists, the translations are installed at once, replacing
-// those of an earlier call. Returns the language loaded ("de", "pt_BR"), empty for English.
+// those of an earlier call (texts already shown stay: the frame takes its texts as it is made).
+// Returns the language loaded ("de", "pt_BR"), empty for English.
 QString LoadTranslations(const QLocale& locale);
 
 // Installs what LoadTranslations loaded into the application object made after it.
