@@ -75,8 +75,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CUBILON_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/cubilon/cubilon)
-# Depends from the libraries the binary links to, by dpkg-shlibdeps.
+# Depends from the libraries the binary links to, by dpkg-shlibdeps. The program's own
+# translations are built in; Qt's (the standard buttons, Qt's messages) come from Debian's
+# package of them, without which those few texts stay English.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 # The program moves to /usr/games there (see that script).
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/dist/deb-staging.cmake)
 set(CPACK_CUBILON_STRIP ${CMAKE_STRIP})

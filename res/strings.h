@@ -1,7 +1,8 @@
 // The program's string table: texts by resource id, as the toolbar and the frame use them.
 #pragma once
 
-// The text of a toolbar button's string resource, or null when the id has none.
+// The tooltip of a toolbar button as English source text of the translation context "Toolbar",
+// or null when the id has none.
 const char* LoadStringText(unsigned id);
 
 // Command ids of the toolbar buttons, the ids of their strings.

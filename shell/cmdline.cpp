@@ -3,6 +3,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #ifndef CUBILON_VERSION
 #error "CUBILON_VERSION must come from the build (the CMake project version)"
@@ -10,50 +11,81 @@
 
 namespace {
 
+// The translation context of the command line's texts, which belong to no class of their own.
+class CommandLine {
+  Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
 // The parser with every option the program knows; help and version are ours, not Qt's
-// addHelpOption/addVersionOption, whose texts need an application object.
+// addHelpOption/addVersionOption, whose texts need an application object. The option names
+// and the words a value takes (off, black, white) are typed as they stand in every language.
 struct Options {
   QCommandLineParser parser;
-  QCommandLineOption help{QStringList{"h", "help"}, "Show this help and exit."};
-  QCommandLineOption version{"version", "Print the version and exit."};
+  QCommandLineOption help{QStringList{"h", "help"},
+                          //: --help in the help text.
+                          CommandLine::tr("Show this help and exit.")};
+  //: --version in the help text.
+  QCommandLineOption version{"version", CommandLine::tr("Print the version and exit.")};
   QCommandLineOption run{"run",
-                         "Run the command TEXT once, right after the lattice appears, "
-                         "for example \"ng1\" (a game board) or \"ns3 c1***\".",
-                         "TEXT"};
+                         //: --run in the help text. TEXT is the option's value as the help
+                         //: shows it ("--run <TEXT>"); the commands are typed as they stand.
+                         CommandLine::tr("Run the command TEXT once, right after the lattice "
+                                         "appears, for example \"ng1\" (a game board) or "
+                                         "\"ns3 c1***\"."),
+                         //: The value of --run as the help shows it: a command text.
+                         CommandLine::tr("TEXT")};
   QCommandLineOption screenshot{"screenshot",
-                                "Start without a display, save the whole window as a PNG "
-                                "picture in FILE and exit.",
-                                "FILE"};
+                                //: --screenshot in the help text. FILE is the option's value.
+                                CommandLine::tr("Start without a display, save the whole window "
+                                                "as a PNG picture in FILE and exit."),
+                                //: The value of --screenshot as the help shows it: a file name.
+                                CommandLine::tr("FILE")};
   QCommandLineOption frames{"frames",
-                            QString("With --screenshot: let N frames of 50 ms pass before the "
-                                    "picture is taken, 1 to %1 (default 1).")
+                            //: --frames in the help text. N is the option's value, %1 the
+                            //: largest count.
+                            CommandLine::tr("With --screenshot: let N frames of 50 ms pass "
+                                            "before the picture is taken, 1 to %1 (default 1).")
                                 .arg(kMaxScreenshotFrames),
-                            "N"};
+                            //: The value of --frames as the help shows it: a count of frames.
+                            CommandLine::tr("N")};
   QCommandLineOption calm{"calm",
-                          "Flash calmly after a decided game: at most two colour changes a "
-                          "second instead of ten (also CUBILON_CALM=1)."};
+                          //: --calm in the help text. CUBILON_CALM=1 is typed as it stands.
+                          CommandLine::tr("Flash calmly after a decided game: at most two "
+                                          "colour changes a second instead of ten (also "
+                                          "CUBILON_CALM=1).")};
   QCommandLineOption computer{"computer",
-                              "Let the computer play a side of the game: off (the default), "
-                              "black or white.",
-                              "SIDE"};
+                              //: --computer in the help text. The values off, black and white
+                              //: are typed as they stand. SIDE is the option's value.
+                              CommandLine::tr("Let the computer play a side of the game: off "
+                                              "(the default), black or white."),
+                              //: The value of --computer as the help shows it: a side.
+                              CommandLine::tr("SIDE")};
   QCommandLineOption strength{"strength",
-                              "The computer's strength, 1 (a beginner beats it) to 4 (full "
-                              "strength); default 3.",
-                              "LEVEL"};
+                              //: --strength in the help text.
+                              CommandLine::tr("The computer's strength, 1 (a beginner beats "
+                                              "it) to 4 (full strength); default 3."),
+                              //: The value of --strength as the help shows it: a level.
+                              CommandLine::tr("LEVEL")};
   QCommandLineOption size{"size",
-                          QString("The window's size in pixels, WIDTHxHEIGHT, each side 1 to "
-                                  "%1 (default 400x500); the window keeps a minimum size.")
+                          //: --size in the help text. WIDTHxHEIGHT spells out the option's
+                          //: value (WxH), %1 is the largest side.
+                          CommandLine::tr("The window's size in pixels, WIDTHxHEIGHT, each side "
+                                          "1 to %1 (default 400x500); the window keeps a "
+                                          "minimum size.")
                               .arg(kMaxWindowSide),
-                          "WxH"};
-  // Qt's usual window-system options, accepted and handed on to Qt.
+                          //: The value of --size as the help shows it: width x height.
+                          CommandLine::tr("WxH")};
+  // Qt's usual window-system options, accepted and handed on to Qt. Hidden from the help, so
+  // their texts are never shown and not translated.
   QCommandLineOption platform{"platform", "Qt platform plugin.", "NAME"};
   QCommandLineOption display{"display", "X display.", "NAME"};
 
   Options() {
     // Single-dash words are long options, as Qt programs take -platform and -display.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    //: The first line of the help text after the usage line.
     parser.setApplicationDescription(
-        "A turning lattice of cubes and a k-in-a-row game in three dimensions.");
+        CommandLine::tr("A turning lattice of cubes and a k-in-a-row game in three dimensions."));
     platform.setFlags(QCommandLineOption::HiddenFromHelp);
     display.setFlags(QCommandLineOption::HiddenFromHelp);
     for (const QCommandLineOption* o : {&help, &version, &run, &screenshot, &frames, &size, &calm,
@@ -130,11 +162,14 @@ CCommandLine ParseCommandLine(const QStringList& arguments) {
   if (!o.parser.parse(arguments)) {
     const QStringList unknown = o.parser.unknownOptionNames();
     if (!unknown.isEmpty())
-      return Bad(QString("unknown option '%1'").arg(TypedOption(arguments, unknown.first())));
+      //: A bad command line: %1 is the option as typed ("--colour").
+      return Bad(
+          CommandLine::tr("unknown option '%1'").arg(TypedOption(arguments, unknown.first())));
     return Bad(Restyled(o.parser.errorText()));
   }
   const QStringList stray = o.parser.positionalArguments();
-  if (!stray.isEmpty()) return Bad(QString("unexpected argument '%1'").arg(stray.first()));
+  //: A bad command line: %1 is a word that is no option and no option's value.
+  if (!stray.isEmpty()) return Bad(CommandLine::tr("unexpected argument '%1'").arg(stray.first()));
 
   CCommandLine line;
   if (o.parser.isSet(o.help)) {
@@ -149,14 +184,18 @@ CCommandLine ParseCommandLine(const QStringList& arguments) {
   if (o.parser.isSet(o.screenshot)) {
     line.m_screenshot = true;
     line.m_screenshotFile = o.parser.value(o.screenshot);  // the last one given counts
-    if (line.m_screenshotFile.isEmpty()) return Bad("--screenshot needs a file name");
+    //: A bad command line: --screenshot was given an empty file name.
+    if (line.m_screenshotFile.isEmpty())
+      return Bad(CommandLine::tr("--screenshot needs a file name"));
   }
   if (o.parser.isSet(o.frames)) {
-    if (!line.m_screenshot) return Bad("--frames works only with --screenshot");
+    //: A bad command line: --frames without --screenshot.
+    if (!line.m_screenshot) return Bad(CommandLine::tr("--frames works only with --screenshot"));
     const QString text = o.parser.value(o.frames);
     line.m_frames = FrameCount(text);
     if (line.m_frames == 0)
-      return Bad(QString("--frames needs a whole number from 1 to %1, not '%2'")
+      //: A bad command line: %1 is the largest count, %2 what was typed.
+      return Bad(CommandLine::tr("--frames needs a whole number from 1 to %1, not '%2'")
                      .arg(kMaxScreenshotFrames)
                      .arg(text));
   }
@@ -166,20 +205,26 @@ CCommandLine ParseCommandLine(const QStringList& arguments) {
     const QStringList sides = {"off", "black", "white"};
     line.m_computer = static_cast<int>(sides.indexOf(side));
     if (line.m_computer < 0)
-      return Bad(QString("--computer needs off, black or white, not '%1'").arg(side));
+      //: A bad command line: off, black and white are typed as they stand; %1 is what was
+      //: typed.
+      return Bad(CommandLine::tr("--computer needs off, black or white, not '%1'").arg(side));
   }
   if (o.parser.isSet(o.strength)) {
     const QString level = o.parser.value(o.strength);
     line.m_strength =
         level.size() == 1 && level[0] >= '1' && level[0] <= '4' ? level[0].unicode() - '0' : 0;
     if (line.m_strength == 0)
-      return Bad(QString("--strength needs a level from 1 to 4, not '%1'").arg(level));
+      //: A bad command line: %1 is what was typed.
+      return Bad(CommandLine::tr("--strength needs a level from 1 to 4, not '%1'").arg(level));
   }
   if (o.parser.isSet(o.size)) {
     const QString text = o.parser.value(o.size);
     if (!WindowSize(text, &line.m_width, &line.m_height))
       return Bad(
-          QString("--size needs WIDTHxHEIGHT, each side a whole number from 1 to %1, not '%2'")
+          //: A bad command line: WIDTHxHEIGHT as in the help text of --size; %1 is the
+          //: largest side, %2 what was typed.
+          CommandLine::tr(
+              "--size needs WIDTHxHEIGHT, each side a whole number from 1 to %1, not '%2'")
               .arg(kMaxWindowSide)
               .arg(text));
   }
@@ -226,14 +271,21 @@ QString HelpText() {
   QString text = o.parser.helpText();
   // Without an application object Qt cannot know the program's name.
   text.replace("<executable_name>", "cubilon");
-  text +=
-      "\nWithout --screenshot the program needs a display (DISPLAY or WAYLAND_DISPLAY).\n"
-      "Exit status: 0 success; 1 the picture cannot be written or the window cannot be\n"
-      "created; 2 a bad option, no display, or a display or window system that cannot be\n"
-      "opened.\n";
+  //: The end of the help text, after the options. Keep its lines within 80 characters.
+  text += "\n" +
+          CommandLine::tr(
+              "Without --screenshot the program needs a display (DISPLAY or "
+              "WAYLAND_DISPLAY).\n"
+              "Exit status: 0 success; 1 the picture cannot be written or the window "
+              "cannot be\n"
+              "created; 2 a bad option, no display, or a display or window system that "
+              "cannot be\n"
+              "opened.") +
+          "\n";
   return text;
 }
 
 QString BadCommandLineText(const QString& error) {
-  return QString("cubilon: %1\nTry 'cubilon --help'.\n").arg(Printable(error));
+  //: The line after a bad command line's message; 'cubilon --help' is typed as it stands.
+  return "cubilon: " + Printable(error) + "\n" + CommandLine::tr("Try 'cubilon --help'.") + "\n";
 }

@@ -62,7 +62,10 @@ bool WriteAll(QFileDevice& out, const QByteArray& bytes, QString* reason) {
   while (done < bytes.size()) {
     const qint64 n = out.write(bytes.constData() + done, bytes.size() - done);
     if (n <= 0) {
-      *reason = out.error() != QFileDevice::NoError ? out.errorString() : "write failed";
+      //: --screenshot could not write its file, and the system gave no reason.
+      *reason = out.error() != QFileDevice::NoError
+                    ? out.errorString()
+                    : QCoreApplication::translate("CommandLine", "write failed");
       return false;
     }
     done += n;
@@ -82,7 +85,9 @@ bool SaveScreenshot(CMainFrame* frame, int frames, const QString& file, QString*
   {
     QBuffer buffer(&png);
     if (!buffer.open(QIODevice::WriteOnly) || !frame->grab().toImage().save(&buffer, "PNG")) {
-      *reason = "the picture could not be encoded as PNG";
+      //: --screenshot could not make its picture.
+      *reason =
+          QCoreApplication::translate("CommandLine", "the picture could not be encoded as PNG");
       return false;
     }
   }

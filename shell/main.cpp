@@ -1,10 +1,13 @@
 // Entry of the program: the command line, the display check, Qt, the message loop or the
 // screenshot.
 #include <QApplication>
+#include <QCoreApplication>
+#include <QLocale>
 #include <QPointer>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "shell/gameapp.h"
 #include "shell/mainframe.h"
 #include "shell/startup.h"
+#include "shell/translation.h"
 
 namespace {
 
@@ -20,12 +24,32 @@ void Print(std::FILE* stream, const QString& text) {
   std::fflush(stream);
 }
 
+// An application object for the texts printed instead of a start, so that they are in the
+// user's language: translators work through one. This one opens no window system.
+struct TextApplication {
+  int argc = 1;
+  char name[8] = "cubilon";
+  char* argv[2] = {name, nullptr};
+  QCoreApplication app{argc, argv};
+  TextApplication() { InstallTranslations(); }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The user's language, from the environment, before anything is said: a failing start of the
+  // window system reports in it too.
+  LoadTranslations(QLocale::system());
   QStringList arguments;
   for (int n = 0; n < argc; ++n) arguments << QString::fromLocal8Bit(argv[n]);
-  const CCommandLine line = ParseCommandLine(arguments);
+  CCommandLine line = ParseCommandLine(arguments);
+  // The parse had to come before any application object, as it decides how Qt starts; what it
+  // says instead of a start is said again with one, translated.
+  std::unique_ptr<TextApplication> texts;
+  if (line.m_action != CCommandLine::kStart) {
+    texts = std::make_unique<TextApplication>();
+    line = ParseCommandLine(arguments);
+  }
   switch (line.m_action) {
     case CCommandLine::kBad:
       Print(stderr, BadCommandLineText(line.m_error));
@@ -54,16 +78,23 @@ int main(int argc, char** argv) {
   int qtArgc = static_cast<int>(qtStrings.size());
 
   if (!line.m_screenshot && !DisplayAvailable(qtArgc, qtArgv.data())) {
-    std::fputs(
-        "cubilon: no display found (DISPLAY and WAYLAND_DISPLAY are not set); to make a "
-        "picture without a display, run: cubilon --screenshot FILE\n",
-        stderr);
+    const TextApplication display;
+    //: The program was started with no display to show its window on. DISPLAY,
+    //: WAYLAND_DISPLAY and 'cubilon --screenshot FILE' are typed as they stand (FILE as the
+    //: help names the value of --screenshot).
+    Print(stderr, "cubilon: " +
+                      QCoreApplication::translate(
+                          "CommandLine",
+                          "no display found (DISPLAY and WAYLAND_DISPLAY are not set); to make a "
+                          "picture without a display, run: cubilon --screenshot FILE") +
+                      "\n");
     return 2;
   }
 
   BeginWindowSystemStart(ReadWindowSystemRequest(qtArgc, qtArgv.data()));
   QApplication qt(qtArgc, qtArgv.data());
   EndWindowSystemStart();
+  InstallTranslations();
   // Lets the desktop match the window to its menu entry (the Wayland app id, and on X11 the
   // desktop-file hint), which is named after the program's reverse-DNS id.
   QGuiApplication::setDesktopFileName("io.github.cubilon.Cubilon");
@@ -76,7 +107,11 @@ int main(int argc, char** argv) {
   app.m_height = line.m_height;
   app.m_pictureBeyondScreen = line.m_screenshot;
   if (!app.InitInstance()) {
-    std::fputs("cubilon: the main window could not be created\n", stderr);
+    //: The window could not be built (a part of it failed to load).
+    Print(stderr,
+          "cubilon: " +
+              QCoreApplication::translate("CommandLine", "the main window could not be created") +
+              "\n");
     return 1;
   }
   if (!line.m_screenshot) {
@@ -93,8 +128,11 @@ int main(int argc, char** argv) {
       SaveScreenshot(app.m_pMainWnd.data(), line.m_frames, line.m_screenshotFile, &reason);
   delete app.m_pMainWnd.data();
   if (!saved) {
-    Print(stderr, QString("cubilon: cannot write %1: %2\n")
-                      .arg(Printable(line.m_screenshotFile), Printable(reason)));
+    //: --screenshot failed: %1 is the file, %2 the reason ("No space left on device").
+    Print(stderr, "cubilon: " +
+                      QCoreApplication::translate("CommandLine", "cannot write %1: %2")
+                          .arg(Printable(line.m_screenshotFile), Printable(reason)) +
+                      "\n");
     return 1;
   }
   return 0;

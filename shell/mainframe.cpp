@@ -11,7 +11,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <algorithm>
-#include <cstdio>
+#include <climits>
 #include <cstring>
 
 #include "shell/cubeview.h"
@@ -36,9 +36,7 @@ int CFrameCubes::OnChange(int level, unsigned message) {
     if (m_changePause != nullptr) m_changePause(2);
   } else if ((message == WM_CHAR || message == WM_KEYDOWN) && g_mainFrame != nullptr) {
     // A typed character shows in the status line at once; nothing else needs drawing.
-    char text[64];
-    g_mainFrame->FormatStatus(text);
-    g_mainFrame->SetPaneText(text);
+    g_mainFrame->ShowStatus();
   }
   m_dirty = kNoChange;
   return level;
@@ -61,8 +59,7 @@ CMainFrame::CMainFrame()
       m_statusPane(nullptr),
       m_wndToolBar(nullptr),
       m_wndView(nullptr),
-      m_game(m_cubes),
-      m_paneText{} {
+      m_game(m_cubes) {
   g_mainFrame = this;
   m_timer.setTimerType(Qt::PreciseTimer);
   connect(&m_timer, &QTimer::timeout, this, &CMainFrame::OnTimer);
@@ -149,9 +146,7 @@ void CMainFrame::Refresh(int updateToolbar) {
   // A view that is not shown gets no frame: its animation, flash and hint wait where they are.
   if (m_exposed) m_cubes.RenderFrame(1);
   // After the frame, so a game decided by its pick shows its result at once.
-  char text[64];
-  FormatStatus(text);
-  SetPaneText(text);
+  ShowStatus();
   // The buttons write the rule fields (N, the winning length, Lose to win) themselves: the
   // seats learn of such a change here. Every game step tells them itself.
   if (updateToolbar > 0) m_game.Sync();
@@ -188,55 +183,114 @@ void CMainFrame::OnViewResized() {
   malloc_trim(0);
 }
 
-void CMainFrame::FormatStatus(char (&text)[64]) const {
+namespace {
+
+// The scene's results in its own words (CCubes::m_result), shown in the user's language.
+const char* const kResults[] = {
+    //: The status line after a game: White completed the line. White and Black are the
+    //: players' names, as chess players say them.
+    QT_TRANSLATE_NOOP("CMainFrame", "White wins"),
+    //: The status line after a game under the "Lose to win" rule: White completed a line.
+    QT_TRANSLATE_NOOP("CMainFrame", "White loses"),
+    //: The status line after a game: Black completed the line.
+    QT_TRANSLATE_NOOP("CMainFrame", "Black wins"),
+    //: The status line after a game under the "Lose to win" rule: Black completed a line.
+    QT_TRANSLATE_NOOP("CMainFrame", "Black loses"),
+    //: The status line after a game that filled every place without a line.
+    QT_TRANSLATE_NOOP("CMainFrame", "Draw"),
+};
+
+}  // namespace
+
+QString CMainFrame::StatusText() const {
   // m_result is read to its 16-byte end at most, terminated or not.
+  const QByteArray result(m_cubes.m_result, static_cast<qsizetype>(qstrnlen(
+                                                m_cubes.m_result, sizeof m_cubes.m_result)));
+  QString shownResult = QString::fromLatin1(result);
+  for (const char* known : kResults)
+    if (result == known) shownResult = tr(known);
+
+  QString text = shownResult;
   if (m_gameStarted != 0) {
     // The rule as set, N - m_lineAdjust and at least 2, not kept below 8 as the game keeps it:
     // a stray adjustment shows as what it is.
     long long length = static_cast<long long>(m_cubes.m_n) - m_cubes.m_lineAdjust;
     if (length < 2) length = 2;
-    std::snprintf(text, sizeof text, "%lld in a row to %s %.16s", length,
-                  m_cubes.m_loseToWin != 0 ? "lose" : "win", m_cubes.m_result);
-  } else {
-    std::snprintf(text, sizeof text, "%.16s", m_cubes.m_result);
+    // Qt's plural forms take an int. A length beyond it (only a scene whose fields were set
+    // from outside has one) is counted as the number of its last nine digits, which has the
+    // same plural form in every language, and then written out whole.
+    const int count = length <= INT_MAX ? static_cast<int>(length)
+                                        : static_cast<int>(1000000000 + length % 1000000000);
+    QString rule = m_cubes.m_loseToWin != 0
+                       //: The rule of the game in the status line: whoever completes a straight
+                       //: line of %n cubes loses ("Lose to win" is on). Short: the status line
+                       //: of the 400 pixel wide window holds it with the result after it.
+                       ? tr("%n in a row to lose", nullptr, count)
+                       //: The rule of the game in the status line: whoever completes a straight
+                       //: line of %n cubes wins. Short: the status line of the 400 pixel wide
+                       //: window holds it with the result after it.
+                       : tr("%n in a row to win", nullptr, count);
+    if (count != length) rule.replace(QString::number(count), QString::number(length));
+    text = shownResult.isEmpty()
+               ? rule + ' '
+               //: The status line after a decided game: the rule (%1, "3 in a row to win")
+               //: and the result (%2, "White wins"). A separator may stand between them.
+               : tr("%1 %2").arg(rule, shownResult);
   }
 
   // The line being typed, or the last typed command that was not understood, follows; control
   // characters show as ^X so the pane stays one line. Both are at most 14 characters.
   const bool typing = m_cubes.m_input[0] != '\0';
   const char* typed = typing ? m_cubes.m_input : m_cubes.m_unknownTyped;
-  if (typed[0] == '\0') return;
-  std::size_t at = std::strlen(text);
-  auto put = [&](char c) {
-    if (at + 1 < sizeof text) text[at++] = c;
-  };
-  if (at > 0) put(' ');
-  put('>');
-  put(' ');
+  if (typed[0] == '\0') return text;
+  QString shownTyped;
   for (int n = 0; n < 15 && typed[n] != '\0'; ++n) {
     const unsigned char c = static_cast<unsigned char>(typed[n]);
     if (c >= 128 && c < 160) {
-      put('?');
+      shownTyped += '?';
     } else if (c < 32 || c == 127) {
-      put('^');
-      put(static_cast<char>(c == 127 ? '?' : c + 64));
+      shownTyped += '^';
+      shownTyped += QChar(c == 127 ? '?' : c + 64);
     } else {
-      put(static_cast<char>(c));
+      shownTyped += QChar(c);  // Latin-1, as the scene reads typed bytes
     }
   }
-  if (!typing) {
-    put(' ');
-    put('?');
-  }
-  text[at] = '\0';
+  const QString mark = typing
+                           //: The status line while a command is typed: %1 is the line so far.
+                           ? tr("> %1").arg(shownTyped)
+                           //: The status line after a typed command that was not understood:
+                           //: %1 is the command.
+                           : tr("> %1 ?").arg(shownTyped);
+  return text.isEmpty() ? mark : text + ' ' + mark;
 }
 
-void CMainFrame::SetPaneText(const char* text) {
+void CMainFrame::FormatStatus(char (&text)[64]) const {
+  const QByteArray bytes = StatusText().toUtf8();
+  // Cut to the buffer at the end of a character, never inside one.
+  qsizetype size = std::min<qsizetype>(bytes.size(), sizeof text - 1);
+  while (size > 0 && size < bytes.size() && (bytes[size] & 0xC0) == 0x80) --size;
+  std::memcpy(text, bytes.constData(), static_cast<std::size_t>(size));
+  text[size] = '\0';
+}
+
+void CMainFrame::ShowStatus() {
+  StatusInputs now{
+      m_gameStarted, m_cubes.m_n, m_cubes.m_lineAdjust, m_cubes.m_loseToWin, {}, {}, {}};
+  std::memcpy(now.result, m_cubes.m_result, sizeof now.result);
+  std::memcpy(now.input, m_cubes.m_input, sizeof now.input);
+  std::memcpy(now.unknownTyped, m_cubes.m_unknownTyped, sizeof now.unknownTyped);
+  // The record has no padding, so its bytes compare as its fields do.
+  static_assert(sizeof(StatusInputs) == 4 * sizeof(int) + 48, "StatusInputs has padding");
+  if (m_statusShown && std::memcmp(&now, &m_statusInputs, sizeof now) == 0) return;
+  m_statusInputs = now;
+  m_statusShown = true;
+  SetPaneText(StatusText());
+}
+
+void CMainFrame::SetPaneText(const QString& text) {
   if (m_statusPane == nullptr) return;
-  // The label is rewritten only when the text changes, not at every heartbeat.
-  if (std::strncmp(text, m_paneText, sizeof m_paneText) == 0) return;
-  std::snprintf(m_paneText, sizeof m_paneText, "%s", text);
-  m_statusPane->setText(QString::fromLatin1(m_paneText));
+  // The label is rewritten only when the text changes.
+  if (m_statusPane->text() != text) m_statusPane->setText(text);
 }
 
 void CMainFrame::OnSetFocus() {

@@ -102,12 +102,17 @@ class CMainFrame : public QMainWindow {
   // The computer's seat at the game, for the start options and tests.
   CComputerSeat& Computer() { return *m_computer; }
 
-  // The status text for the scene's present state, into a 64-byte buffer: the rule and
+  // The status text for the scene's present state, in the user's language: the rule and
   // result, then the line being typed ("> fa45") or a typed command not understood
   // ("> fq45 ?").
+  QString StatusText() const;
+  // The same as UTF-8 in a 64-byte buffer, cut at the end of a character where it is longer.
   void FormatStatus(char (&text)[64]) const;
+  // Shows StatusText in the pane when the fields it is made of changed since it was last shown;
+  // an unchanged state, as at most heartbeats, costs a comparison and allocates nothing.
+  void ShowStatus();
   // Replaces the text of the one status pane.
-  void SetPaneText(const char* text);
+  void SetPaneText(const QString& text);
 
   // The toolbar cannot be hidden or moved, so there is no toolbar menu.
   QMenu* createPopupMenu() override;
@@ -165,7 +170,14 @@ class CMainFrame : public QMainWindow {
   bool m_exposed = true;          // see Exposed
   bool m_asleep = false;          // the heartbeat stopped itself; Wake starts it
   bool m_watchingWindow = false;  // the window's expose events reach eventFilter
-  char m_paneText[64];  // the text the pane shows, so an unchanged one is not set again
+  // The fields of the scene and the frame that StatusText reads, as ShowStatus last showed
+  // them (m_statusShown: once it has).
+  struct StatusInputs {
+    int gameStarted, n, lineAdjust, loseToWin;
+    char result[16], input[16], unknownTyped[16];
+  };
+  StatusInputs m_statusInputs{};
+  bool m_statusShown = false;
   QMessageBox* m_helpBox = nullptr;  // the built-in help, made at its first use
 
   QHash<unsigned, QAction*> m_buttonActions;  // the toolbar's buttons by command id

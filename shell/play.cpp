@@ -13,14 +13,19 @@
 namespace {
 
 // Shown when no viewer can open the guide: enough to find one's way.
-const char kBuiltInHelp[] =
+//: The short help shown by F1 when no viewer can open the user guide. The commands (fa45,
+//: ns3, tm, np2) are typed as they stand; name the keys as the toolbar's tooltips do in your
+//: language (German: Strg+N), and the buttons by their tooltips ("Game on", "3 dimensions
+//: game").
+const char* const kBuiltInHelp = QT_TRANSLATE_NOOP(
+    "CMainFrame",
     "Cubilon: a lattice of cubes and a k-in-a-row game.\n\n"
     "Type a command and press Enter, for example fa45 (an angle), ns3 (three cubes a side) "
     "or tm (still view). Game on (Ctrl+N) starts a game: White and Black click free places in "
     "turn, and a straight line of the winning length decides it. Ctrl+Z takes a move back, "
     "Ctrl+Shift+Z plays it again, Ctrl+H shows a hint, Ctrl+Q quits.\n\n"
     "In the still view a left drag turns the lattice (with 3 dimensions game on) and a right "
-    "drag pulls a slice (type np2 first). The README and 'man 6 cubilon' say more.";
+    "drag pulls a slice (type np2 first). The README and 'man 6 cubilon' say more.");
 
 }  // namespace
 
@@ -89,8 +94,9 @@ void CMainFrame::OnUserGuide() {
     if (m_openUrl != nullptr && m_openUrl(url)) return;
   // No viewer took any of them: a short help of our own, not modal, so the lattice goes on.
   if (m_helpBox == nullptr) {
-    m_helpBox = new QMessageBox(QMessageBox::Information, "Cubilon help",
-                                QString::fromLatin1(kBuiltInHelp), QMessageBox::Close, this);
+    //: Title of the window with the short help.
+    m_helpBox = new QMessageBox(QMessageBox::Information, tr("Cubilon help"), tr(kBuiltInHelp),
+                                QMessageBox::Close, this);
     m_helpBox->setModal(false);
   }
   m_helpBox->show();

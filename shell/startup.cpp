@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "shell/cmdline.h"
+#include "shell/translation.h"
 
 namespace {
 
@@ -29,6 +30,10 @@ CWindowSystemRequest g_request;
 std::vector<HeldMessage> g_held;
 
 QString Environment(const char* name) { return QString::fromLocal8Bit(qgetenv(name)); }
+
+// A failure line in the user's language: it is said while the application object is being
+// made, before the translations can be installed in it.
+QString Said(const char* source) { return TranslateEarly("Startup", source); }
 
 void Handler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type == QtWarningMsg && message.startsWith("QStandardPaths: XDG_RUNTIME_DIR not set")) return;
@@ -99,15 +104,24 @@ QString WindowSystemFailure(const CWindowSystemRequest& request, const QString& 
   }
   for (const QString& name : request.m_platforms)
     if (!available.isEmpty() && !available.contains(name))
-      return QString("cannot load the window system '%1' (available: %2)")
+      //: Qt has no window system (platform plugin) of the name %1 that was asked for; %2
+      //: lists those it has.
+      return Said(
+                 QT_TRANSLATE_NOOP("Startup", "cannot load the window system '%1' (available: %2)"))
           .arg(Printable(name), available.join(", "));
   // Qt tries X and Wayland when none is named; another plugin that was found but failed has
   // no display to blame.
   const QString first = request.m_platforms.isEmpty() ? QString() : request.m_platforms.first();
   if (!first.isEmpty() && first != "xcb" && !first.startsWith("wayland"))
-    return QString("cannot start the window system '%1'").arg(Printable(first));
-  if (request.m_display.isEmpty()) return "cannot open a display: DISPLAY is not set";
-  return QString("cannot open the display '%1'").arg(Printable(request.m_display));
+    //: The window system (Qt platform plugin) %1 was found but failed to start.
+    return Said(QT_TRANSLATE_NOOP("Startup", "cannot start the window system '%1'"))
+        .arg(Printable(first));
+  //: No display to show the window on; DISPLAY is typed as it stands.
+  if (request.m_display.isEmpty())
+    return Said(QT_TRANSLATE_NOOP("Startup", "cannot open a display: DISPLAY is not set"));
+  //: The display %1 (such as ":0") could not be opened.
+  return Said(QT_TRANSLATE_NOOP("Startup", "cannot open the display '%1'"))
+      .arg(Printable(request.m_display));
 }
 
 void BeginWindowSystemStart(const CWindowSystemRequest& request) {

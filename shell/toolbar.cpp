@@ -1,8 +1,10 @@
 // The toolbar: its 16 items, the button states, the command handlers and the help page.
 #include <QAction>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QPixmap>
 #include <QToolBar>
 #include <QToolButton>
@@ -79,16 +81,15 @@ bool CMainFrame::LoadToolBar() {
     const QPixmap image(QString(":/toolbar/%1.xpm").arg(QLatin1String(item.image)));
     const char* text = LoadStringText(item.id);
     if (image.isNull() || text == nullptr) return false;
-    // The string holds the status prompt, a line break and the tooltip.
-    const char* lineBreak = std::strchr(text, '\n');
-    const QString prompt = QString::fromLatin1(text, lineBreak ? lineBreak - text : -1);
-    QString tooltip = lineBreak ? QString::fromLatin1(lineBreak + 1) : QString();
-    if (item.keys != nullptr) tooltip += QString(" (%1)").arg(QLatin1String(item.keys));
+    QString tooltip = QCoreApplication::translate("Toolbar", text);
+    // The shortcut as the user's language names its keys ("Strg+N" in German).
+    if (item.keys != nullptr)
+      tooltip += QString(" (%1)").arg(
+          QKeySequence(QLatin1String(item.keys)).toString(QKeySequence::NativeText));
 
     QAction* action = m_wndToolBar->addAction(ToolbarIcon(item.image), tooltip);
     action->setData(item.id);
     action->setToolTip(tooltip);
-    action->setStatusTip(prompt);
     // Checkable, so a button can be shown pushed in; Refresh decides the state after every
     // command, whatever the click did to it.
     action->setCheckable(true);
@@ -155,18 +156,30 @@ void CMainFrame::SetButtonStates(int slot) {
 }
 
 void CMainFrame::ShowComputerSettings() {
-  static const char* const kSides[3] = {"off", "plays Black", "plays White"};
+  static const char* const kSides[3] = {
+      //: Tooltip of the computer player button while the computer plays no side.
+      QT_TR_NOOP("Computer player: off"),
+      //: Tooltip of the computer player button while the computer has the black cubes. Use
+      //: the player's name as in "Black wins".
+      QT_TR_NOOP("Computer player: plays Black"),
+      //: Tooltip of the computer player button while the computer has the white cubes. Use
+      //: the player's name as in "White wins".
+      QT_TR_NOOP("Computer player: plays White"),
+  };
   static const char* const kSideImages[3] = {"computer", "computer-black", "computer-white"};
-  const int side = m_computer->Side() >= 0 && m_computer->Side() < 3 ? m_computer->Side() : 0;
-  const int strength = m_computer->Strength() >= 1 && m_computer->Strength() <= 4 ? m_computer->Strength() : 3;
+  // The seat keeps both within their ranges.
+  const int side = m_computer->Side();
+  const int strength = m_computer->Strength();
   if (QAction* a = m_buttonActions.value(ID_COMPUTER_PLAYER, nullptr)) {
     a->setIcon(ToolbarIcon(kSideImages[side]));
-    a->setToolTip(QString("Computer player: %1").arg(QLatin1String(kSides[side])));
+    a->setToolTip(tr(kSides[side]));
   }
   if (QAction* a = m_buttonActions.value(ID_COMPUTER_STRENGTH, nullptr)) {
     const QByteArray name = QByteArray("strength") + QByteArray::number(strength);
     a->setIcon(ToolbarIcon(name.constData()));
-    a->setToolTip(QString("Computer strength: %1 of 4").arg(strength));
+    //: Tooltip of the computer strength button: %1 is the level, 1 (a beginner beats it)
+    //: to 4 (full strength).
+    a->setToolTip(tr("Computer strength: %1 of 4").arg(strength));
   }
 }
 

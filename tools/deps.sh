@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build, the program and the tests need, if any is missing.
 set -euo pipefail
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools
+  qt6-translations-l10n libgl-dev libgtest-dev libgmock-dev
   libbenchmark-dev xvfb xauth xdotool x11-apps xrestop imagemagick clang libclang-rt-14-dev
   desktop-file-utils fonts-dejavu-core appstream dpkg-dev file lintian)
 missing=()

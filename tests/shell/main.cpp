@@ -9,6 +9,9 @@
 int main(int argc, char** argv) {
   // Test discovery runs this binary without the test environment; it needs no display either.
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // The program started by the tests speaks English whatever the user's language is; the
+  // tests of other languages set their own.
+  setenv("LANGUAGE", "en", 1);
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();

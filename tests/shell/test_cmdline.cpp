@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "shell/gameapp.h"
@@ -457,6 +458,63 @@ TEST(CommandLine, HelpAndVersion) {
     for (const char* listed : {"--help", "--version", "--run <TEXT>", "--screenshot <FILE>",
                                "--frames <N>", "--calm", "--computer <SIDE>", "--strength <LEVEL>"})
       EXPECT_TRUE(help.out.contains(listed)) << listed;
+  }
+}
+
+// The language comes from the environment as a desktop program takes it: LANGUAGE (a list, the
+// first language we have counts, English ends it) over LC_ALL, LC_MESSAGES and LANG, whether or
+// not the system has that locale. The help and a bad command line are in it, with Qt's own words
+// of the help from Qt's translation.
+TEST(CommandLine, HelpAndMessagesInTheUserLanguage) {
+  struct Case {
+    std::vector<std::pair<const char*, const char*>> env;
+    const char* usage;   // the first line of --help
+    const char* option;  // what --help says of itself
+    const char* bad;     // what --bogus prints
+  } cases[] = {
+      {{{"LANGUAGE", "de"}, {"LANG", "C"}},
+       "Aufruf: cubilon [Optionen]",
+       "Diese Hilfe zeigen und beenden.",
+       "cubilon: unbekannte Option '--bogus'\nMehr dazu mit 'cubilon --help'.\n"},
+      {{{"LANG", "ru_RU.UTF-8"}},
+       "Использование: cubilon [параметры]",
+       "Показать эту справку и выйти.",
+       "cubilon: неизвестный параметр '--bogus'\nПопробуйте 'cubilon --help'.\n"},
+      {{{"LANGUAGE", "sv:fr"}, {"LC_ALL", "C"}},
+       "Utilisation : cubilon [options]",
+       "Afficher cette aide et quitter.",
+       "cubilon: option inconnue '--bogus'\nEssayez 'cubilon --help'.\n"},
+      {{{"LC_MESSAGES", "fi_FI.UTF-8"}, {"LANG", "C"}},
+       "Käyttö: cubilon [valitsimet]",
+       "Näytä tämä ohje ja lopeta.",
+       "cubilon: tuntematon valitsin '--bogus'\nKokeile 'cubilon --help'.\n"},
+      {{{"LANGUAGE", "en:de"}, {"LANG", "de_DE.UTF-8"}},
+       "Usage: cubilon [options]",
+       "Show this help and exit.",
+       "cubilon: unknown option '--bogus'\nTry 'cubilon --help'.\n"},
+      {{{"LANG", "C"}},
+       "Usage: cubilon [options]",
+       "Show this help and exit.",
+       "cubilon: unknown option '--bogus'\nTry 'cubilon --help'.\n"},
+  };
+  for (const Case& c : cases) {
+    QProcessEnvironment env = HostileEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) env.remove(name);
+    QString trace;
+    for (const auto& [name, value] : c.env) {
+      env.insert(name, value);
+      trace += QString("%1=%2 ").arg(name, value);
+    }
+    SCOPED_TRACE(trace.toStdString());
+    const Outcome help = RunProgram({"--help"}, env);
+    EXPECT_EQ(help.code, 0);
+    EXPECT_TRUE(help.err.isEmpty()) << help.err.toStdString();
+    const QStringList lines = help.out.split('\n');
+    EXPECT_EQ(lines.value(0).toStdString(), c.usage);
+    EXPECT_TRUE(help.out.contains(QString::fromUtf8(c.option))) << help.out.toStdString();
+    const Outcome bad = RunProgram({"--bogus"}, env);
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_EQ(bad.err.toStdString(), c.bad);
   }
 }
 

@@ -46,6 +46,8 @@ start_xvfb() {
   [ -s "$work/display" ] || fail "Xvfb gave no display number"
   export DISPLAY=":$(head -n1 "$work/display")"
   unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR XDG_RUNTIME_DIR
+  # The program speaks English (the help window's title) whatever the user's language is.
+  export LANGUAGE=en
 }
 
 # start_program ARGS...: the program with its output in program.log, and its window found.

@@ -1,0 +1,382 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>White wins</source>
+        <extracomment>The status line after a game: White completed the line. White and Black are the players&apos; names, as chess players say them.</extracomment>
+        <translation>Weiß gewinnt</translation>
+    </message>
+    <message>
+        <source>White loses</source>
+        <extracomment>The status line after a game under the &quot;Lose to win&quot; rule: White completed a line.</extracomment>
+        <translation>Weiß verliert</translation>
+    </message>
+    <message>
+        <source>Black wins</source>
+        <extracomment>The status line after a game: Black completed the line.</extracomment>
+        <translation>Schwarz gewinnt</translation>
+    </message>
+    <message>
+        <source>Black loses</source>
+        <extracomment>The status line after a game under the &quot;Lose to win&quot; rule: Black completed a line.</extracomment>
+        <translation>Schwarz verliert</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <extracomment>The status line after a game that filled every place without a line.</extracomment>
+        <translation>Unentschieden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n in a row to lose</source>
+        <extracomment>The rule of the game in the status line: whoever completes a straight line of %n cubes loses (&quot;Lose to win&quot; is on). Short: the status line of the 400 pixel wide window holds it with the result after it.</extracomment>
+        <translation>
+            <numerusform>%n in einer Reihe verliert</numerusform>
+            <numerusform>%n in einer Reihe verliert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n in a row to win</source>
+        <extracomment>The rule of the game in the status line: whoever completes a straight line of %n cubes wins. Short: the status line of the 400 pixel wide window holds it with the result after it.</extracomment>
+        <translation>
+            <numerusform>%n in einer Reihe gewinnt</numerusform>
+            <numerusform>%n in einer Reihe gewinnt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>The status line after a decided game: the rule (%1, &quot;3 in a row to win&quot;) and the result (%2, &quot;White wins&quot;). A separator may stand between them.</extracomment>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>&gt; %1</source>
+        <extracomment>The status line while a command is typed: %1 is the line so far.</extracomment>
+        <translation>&gt; %1</translation>
+    </message>
+    <message>
+        <source>&gt; %1 ?</source>
+        <extracomment>The status line after a typed command that was not understood: %1 is the command.</extracomment>
+        <translation>&gt; %1 ?</translation>
+    </message>
+    <message>
+        <source>Computer player: off</source>
+        <extracomment>Tooltip of the computer player button while the computer plays no side.</extracomment>
+        <translation>Computergegner: aus</translation>
+    </message>
+    <message>
+        <source>Computer player: plays Black</source>
+        <extracomment>Tooltip of the computer player button while the computer has the black cubes. Use the player&apos;s name as in &quot;Black wins&quot;.</extracomment>
+        <translation>Computergegner: spielt Schwarz</translation>
+    </message>
+    <message>
+        <source>Computer player: plays White</source>
+        <extracomment>Tooltip of the computer player button while the computer has the white cubes. Use the player&apos;s name as in &quot;White wins&quot;.</extracomment>
+        <translation>Computergegner: spielt Weiß</translation>
+    </message>
+    <message>
+        <source>Computer strength: %1 of 4</source>
+        <extracomment>Tooltip of the computer strength button: %1 is the level, 1 (a beginner beats it) to 4 (full strength).</extracomment>
+        <translation>Spielstärke des Computers: %1 von 4</translation>
+    </message>
+    <message>
+        <source>Cubilon: a lattice of cubes and a k-in-a-row game.
+
+Type a command and press Enter, for example fa45 (an angle), ns3 (three cubes a side) or tm (still view). Game on (Ctrl+N) starts a game: White and Black click free places in turn, and a straight line of the winning length decides it. Ctrl+Z takes a move back, Ctrl+Shift+Z plays it again, Ctrl+H shows a hint, Ctrl+Q quits.
+
+In the still view a left drag turns the lattice (with 3 dimensions game on) and a right drag pulls a slice (type np2 first). The README and &apos;man 6 cubilon&apos; say more.</source>
+        <extracomment>The short help shown by F1 when no viewer can open the user guide. The commands (fa45, ns3, tm, np2) are typed as they stand; name the keys as the toolbar&apos;s tooltips do in your language (German: Strg+N), and the buttons by their tooltips (&quot;Game on&quot;, &quot;3 dimensions game&quot;).</extracomment>
+        <translation>Cubilon: ein Gitter aus Würfeln und ein Spiel „k in einer Reihe“.
+
+Tippen Sie einen Befehl und drücken Sie die Eingabetaste, zum Beispiel fa45 (ein Winkel), ns3 (drei Würfel je Kante) oder tm (stehende Ansicht). „Spiel starten“ (Strg+N) beginnt ein Spiel: Weiß und Schwarz klicken abwechselnd auf freie Plätze, und eine gerade Linie der Gewinnlänge entscheidet es. Strg+Z nimmt einen Zug zurück, Strg+Umschalt+Z spielt ihn wieder, Strg+H zeigt einen Tipp, Strg+Q beendet.
+
+In der stehenden Ansicht dreht Ziehen mit der linken Maustaste das Gitter (wenn „Spiel in 3 Dimensionen“ an ist), Ziehen mit der rechten zieht eine Scheibe heraus (zuerst np2 tippen). Mehr steht in der README und in „man 6 cubilon“.</translation>
+    </message>
+    <message>
+        <source>Cubilon help</source>
+        <extracomment>Title of the window with the short help.</extracomment>
+        <translation>Cubilon-Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <extracomment>--help in the help text.</extracomment>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Print the version and exit.</source>
+        <extracomment>--version in the help text.</extracomment>
+        <translation>Die Version ausgeben und beenden.</translation>
+    </message>
+    <message>
+        <source>Run the command TEXT once, right after the lattice appears, for example &quot;ng1&quot; (a game board) or &quot;ns3 c1***&quot;.</source>
+        <extracomment>--run in the help text. TEXT is the option&apos;s value as the help shows it (&quot;--run &lt;TEXT&gt;&quot;); the commands are typed as they stand.</extracomment>
+        <translation>Den Befehl TEXT einmal ausführen, gleich nachdem das Gitter erscheint, zum Beispiel &quot;ng1&quot; (ein Spielbrett) oder &quot;ns3 c1***&quot;.</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <extracomment>The value of --run as the help shows it: a command text.</extracomment>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>Start without a display, save the whole window as a PNG picture in FILE and exit.</source>
+        <extracomment>--screenshot in the help text. FILE is the option&apos;s value.</extracomment>
+        <translation>Ohne Bildschirm starten, das ganze Fenster als PNG-Bild in DATEI speichern und beenden.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The value of --screenshot as the help shows it: a file name.</extracomment>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>With --screenshot: let N frames of 50 ms pass before the picture is taken, 1 to %1 (default 1).</source>
+        <extracomment>--frames in the help text. N is the option&apos;s value, %1 the largest count.</extracomment>
+        <translation>Mit --screenshot: N Bilder zu je 50 ms vergehen lassen, bevor das Bild aufgenommen wird, 1 bis %1 (Vorgabe 1).</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <extracomment>The value of --frames as the help shows it: a count of frames.</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Flash calmly after a decided game: at most two colour changes a second instead of ten (also CUBILON_CALM=1).</source>
+        <extracomment>--calm in the help text. CUBILON_CALM=1 is typed as it stands.</extracomment>
+        <translation>Nach einem entschiedenen Spiel ruhig blinken: höchstens zwei Farbwechsel pro Sekunde statt zehn (auch CUBILON_CALM=1).</translation>
+    </message>
+    <message>
+        <source>Let the computer play a side of the game: off (the default), black or white.</source>
+        <extracomment>--computer in the help text. The values off, black and white are typed as they stand. SIDE is the option&apos;s value.</extracomment>
+        <translation>Den Computer eine Seite spielen lassen: off (Vorgabe), black oder white.</translation>
+    </message>
+    <message>
+        <source>SIDE</source>
+        <extracomment>The value of --computer as the help shows it: a side.</extracomment>
+        <translation>SEITE</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s strength, 1 (a beginner beats it) to 4 (full strength); default 3.</source>
+        <extracomment>--strength in the help text.</extracomment>
+        <translation>Die Spielstärke des Computers, 1 (ein Anfänger schlägt ihn) bis 4 (volle Stärke); Vorgabe 3.</translation>
+    </message>
+    <message>
+        <source>LEVEL</source>
+        <extracomment>The value of --strength as the help shows it: a level.</extracomment>
+        <translation>STUFE</translation>
+    </message>
+    <message>
+        <source>The window&apos;s size in pixels, WIDTHxHEIGHT, each side 1 to %1 (default 400x500); the window keeps a minimum size.</source>
+        <extracomment>--size in the help text. WIDTHxHEIGHT spells out the option&apos;s value (WxH), %1 is the largest side.</extracomment>
+        <translation>Die Fenstergröße in Pixeln, BREITExHÖHE, jede Seite 1 bis %1 (Vorgabe 400x500); das Fenster behält eine Mindestgröße.</translation>
+    </message>
+    <message>
+        <source>WxH</source>
+        <extracomment>The value of --size as the help shows it: width x height.</extracomment>
+        <translation>BxH</translation>
+    </message>
+    <message>
+        <source>A turning lattice of cubes and a k-in-a-row game in three dimensions.</source>
+        <extracomment>The first line of the help text after the usage line.</extracomment>
+        <translation>Ein sich drehendes Gitter aus Würfeln und ein Spiel „k in einer Reihe“ in drei Dimensionen.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <extracomment>A bad command line: %1 is the option as typed (&quot;--colour&quot;).</extracomment>
+        <translation>unbekannte Option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <extracomment>A bad command line: %1 is a word that is no option and no option&apos;s value.</extracomment>
+        <translation>unerwartetes Argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--screenshot needs a file name</source>
+        <extracomment>A bad command line: --screenshot was given an empty file name.</extracomment>
+        <translation>--screenshot braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>--frames works only with --screenshot</source>
+        <extracomment>A bad command line: --frames without --screenshot.</extracomment>
+        <translation>--frames geht nur zusammen mit --screenshot</translation>
+    </message>
+    <message>
+        <source>--frames needs a whole number from 1 to %1, not &apos;%2&apos;</source>
+        <extracomment>A bad command line: %1 is the largest count, %2 what was typed.</extracomment>
+        <translation>--frames braucht eine ganze Zahl von 1 bis %1, nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--computer needs off, black or white, not &apos;%1&apos;</source>
+        <extracomment>A bad command line: off, black and white are typed as they stand; %1 is what was typed.</extracomment>
+        <translation>--computer braucht off, black oder white, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--strength needs a level from 1 to 4, not &apos;%1&apos;</source>
+        <extracomment>A bad command line: %1 is what was typed.</extracomment>
+        <translation>--strength braucht eine Stufe von 1 bis 4, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--size needs WIDTHxHEIGHT, each side a whole number from 1 to %1, not &apos;%2&apos;</source>
+        <extracomment>A bad command line: WIDTHxHEIGHT as in the help text of --size; %1 is the largest side, %2 what was typed.</extracomment>
+        <translation>--size braucht BREITExHÖHE, jede Seite eine ganze Zahl von 1 bis %1, nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Without --screenshot the program needs a display (DISPLAY or WAYLAND_DISPLAY).
+Exit status: 0 success; 1 the picture cannot be written or the window cannot be
+created; 2 a bad option, no display, or a display or window system that cannot be
+opened.</source>
+        <extracomment>The end of the help text, after the options. Keep its lines within 80 characters.</extracomment>
+        <translation>Ohne --screenshot braucht das Programm einen Bildschirm (DISPLAY oder
+WAYLAND_DISPLAY).
+Rückgabewert: 0 Erfolg; 1 das Bild kann nicht geschrieben oder das Fenster nicht
+erstellt werden; 2 eine falsche Option, kein Bildschirm, oder ein Bildschirm
+oder Fenstersystem, das sich nicht öffnen lässt.</translation>
+    </message>
+    <message>
+        <source>Try &apos;cubilon --help&apos;.</source>
+        <extracomment>The line after a bad command line&apos;s message; &apos;cubilon --help&apos; is typed as it stands.</extracomment>
+        <translation>Mehr dazu mit &apos;cubilon --help&apos;.</translation>
+    </message>
+    <message>
+        <source>write failed</source>
+        <extracomment>--screenshot could not write its file, and the system gave no reason.</extracomment>
+        <translation>Schreiben fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>the picture could not be encoded as PNG</source>
+        <extracomment>--screenshot could not make its picture.</extracomment>
+        <translation>das Bild ließ sich nicht als PNG kodieren</translation>
+    </message>
+    <message>
+        <source>no display found (DISPLAY and WAYLAND_DISPLAY are not set); to make a picture without a display, run: cubilon --screenshot FILE</source>
+        <extracomment>The program was started with no display to show its window on. DISPLAY, WAYLAND_DISPLAY and &apos;cubilon --screenshot FILE&apos; are typed as they stand (FILE as the help names the value of --screenshot).</extracomment>
+        <translation>kein Bildschirm gefunden (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt); für ein Bild ohne Bildschirm starten Sie: cubilon --screenshot DATEI</translation>
+    </message>
+    <message>
+        <source>the main window could not be created</source>
+        <extracomment>The window could not be built (a part of it failed to load).</extracomment>
+        <translation>das Hauptfenster ließ sich nicht erstellen</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <extracomment>--screenshot failed: %1 is the file, %2 the reason (&quot;No space left on device&quot;).</extracomment>
+        <translation>%1 lässt sich nicht schreiben: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>cannot load the window system &apos;%1&apos; (available: %2)</source>
+        <extracomment>Qt has no window system (platform plugin) of the name %1 that was asked for; %2 lists those it has.</extracomment>
+        <translation>das Fenstersystem &apos;%1&apos; lässt sich nicht laden (verfügbar: %2)</translation>
+    </message>
+    <message>
+        <source>cannot start the window system &apos;%1&apos;</source>
+        <extracomment>The window system (Qt platform plugin) %1 was found but failed to start.</extracomment>
+        <translation>das Fenstersystem &apos;%1&apos; lässt sich nicht starten</translation>
+    </message>
+    <message>
+        <source>cannot open a display: DISPLAY is not set</source>
+        <extracomment>No display to show the window on; DISPLAY is typed as it stands.</extracomment>
+        <translation>kein Bildschirm lässt sich öffnen: DISPLAY ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>cannot open the display &apos;%1&apos;</source>
+        <extracomment>The display %1 (such as &quot;:0&quot;) could not be opened.</extracomment>
+        <translation>der Bildschirm &apos;%1&apos; lässt sich nicht öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>Toolbar</name>
+    <message>
+        <source>Background color</source>
+        <extracomment>Tooltip of the button that steps the window&apos;s background through its colours.</extracomment>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Foreground (line) color</source>
+        <extracomment>Tooltip of the button that steps the colour of the cubes&apos; outlines.</extracomment>
+        <translation>Vordergrundfarbe (Linien)</translation>
+    </message>
+    <message>
+        <source>Cube relative size</source>
+        <extracomment>Tooltip of the button that makes each cube smaller within its place in the lattice.</extracomment>
+        <translation>Relative Würfelgröße</translation>
+    </message>
+    <message>
+        <source>Cubes absolute size</source>
+        <extracomment>Tooltip of the button that zooms the whole lattice in steps.</extracomment>
+        <translation>Absolute Größe der Würfel</translation>
+    </message>
+    <message>
+        <source>Game on</source>
+        <extracomment>Tooltip of the button that starts a new k-in-a-row game (a shortcut such as &quot;(Ctrl+N)&quot; is added after it).</extracomment>
+        <translation>Spiel starten</translation>
+    </message>
+    <message>
+        <source>Adjust winning line length</source>
+        <extracomment>Tooltip of the button that shortens the line a player needs to complete, below the lattice&apos;s side length.</extracomment>
+        <translation>Länge der Gewinnlinie anpassen</translation>
+    </message>
+    <message>
+        <source>Number of cubes</source>
+        <extracomment>Tooltip of the button that steps the lattice&apos;s side (2 to 6 cubes).</extracomment>
+        <translation>Anzahl der Würfel</translation>
+    </message>
+    <message>
+        <source>3 dimensions game</source>
+        <extracomment>Tooltip of the button that plays the game inside the whole turned lattice instead of on its flat front face.</extracomment>
+        <translation>Spiel in 3 Dimensionen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>Tooltip of a hidden button that would open the help page.</extracomment>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Message (max 15 char)</source>
+        <extracomment>Tooltip of a hidden button of network play: send a message of at most 15 characters.</extracomment>
+        <translation>Nachricht (max. 15 Zeichen)</translation>
+    </message>
+    <message>
+        <source>Open net</source>
+        <extracomment>Tooltip of a hidden button of network play: open the connection.</extracomment>
+        <translation>Netzwerk öffnen</translation>
+    </message>
+    <message>
+        <source>Player is black</source>
+        <extracomment>Tooltip of a button of network play: this player has the black cubes. Use the colour&apos;s name as in &quot;Black wins&quot;.</extracomment>
+        <translation>Spieler hat Schwarz</translation>
+    </message>
+    <message>
+        <source>Player is white</source>
+        <extracomment>Tooltip of a button of network play: this player has the white cubes. Use the colour&apos;s name as in &quot;White wins&quot;.</extracomment>
+        <translation>Spieler hat Weiß</translation>
+    </message>
+    <message>
+        <source>Lose to win</source>
+        <extracomment>Tooltip of the button that turns the rule around: whoever completes a line loses.</extracomment>
+        <translation>Verlieren gewinnt</translation>
+    </message>
+    <message>
+        <source>Computer player</source>
+        <extracomment>Tooltip of the button that lets the computer play a side; replaced by &quot;Computer player: off&quot; and the like as soon as the window shows.</extracomment>
+        <translation>Computergegner</translation>
+    </message>
+    <message>
+        <source>Computer strength</source>
+        <extracomment>Tooltip of the button that steps the computer&apos;s strength; replaced by &quot;Computer strength: 3 of 4&quot; and the like as soon as the window shows.</extracomment>
+        <translation>Spielstärke des Computers</translation>
+    </message>
+    <message>
+        <source>Undo move</source>
+        <extracomment>Tooltip of the button that takes the last move of the game back (a shortcut such as &quot;(Ctrl+Z)&quot; is added after it).</extracomment>
+        <translation>Zug zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <extracomment>Tooltip of the button that makes the computer&apos;s best move for the player to move blink (a shortcut such as &quot;(Ctrl+H)&quot; is added after it).</extracomment>
+        <translation>Tipp</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,66 @@
+// Loading and installing the translations of the user's language.
+#include "shell/translation.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace {
+
+// The program's translation and Qt's, for the whole run: the application object only points
+// to installed translators. Each load makes new ones on the calling (main) thread; they are never
+// deleted at exit, where Qt may already be gone.
+struct Translators {
+  QTranslator* program = nullptr;
+  QTranslator* qt = nullptr;
+};
+
+Translators& Loaded() {
+  static Translators translators;
+  return translators;
+}
+
+// Whether a UI language name ("en-GB", "C") stands for the texts of the code themselves.
+bool IsSourceLanguage(const QString& name) {
+  const QString language = name.section(u'-', 0, 0).section(u'_', 0, 0);
+  return language.compare(u"en", Qt::CaseInsensitive) == 0 || language == u"C" ||
+         language == u"POSIX";
+}
+
+}  // namespace
+
+QString LoadTranslations(const QLocale& locale) {
+  Translators& t = Loaded();
+  // An earlier language goes first (a translator leaves the application object as it is
+  // deleted), so a search that finds nothing leaves English.
+  delete t.program;
+  delete t.qt;
+  t.program = new QTranslator;
+  t.qt = new QTranslator;
+  QString chosen;
+  for (const QString& name : locale.uiLanguages()) {
+    if (IsSourceLanguage(name)) break;
+    const QLocale language(name);
+    if (!t.program->load(language, "cubilon", "_", ":/i18n")) continue;
+    chosen = t.program->language();
+    // Qt may have no translation of its own for this language (or Debian's package of them is
+    // not installed); its texts then stay English.
+    (void)t.qt->load(language, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    break;
+  }
+  InstallTranslations();
+  return chosen;
+}
+
+void InstallTranslations() {
+  Translators& t = Loaded();
+  if (QCoreApplication::instance() == nullptr || t.program == nullptr) return;
+  for (QTranslator* translator : {t.qt, t.program})
+    if (!translator->isEmpty()) QCoreApplication::installTranslator(translator);
+}
+
+QString TranslateEarly(const char* context, const char* source) {
+  const QTranslator* program = Loaded().program;
+  const QString text = program != nullptr ? program->translate(context, source) : QString();
+  return text.isEmpty() ? QString::fromUtf8(source) : text;
+}

@@ -1,0 +1,138 @@
+// The program in the user's language: the translation chosen from a locale, and what the frame
+// then shows in it.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QToolBar>
+#include <cstdio>
+#include <utility>
+
+#include "res/strings.h"
+#include "shell/mainframe.h"
+#include "shell/translation.h"
+
+namespace {
+
+// Puts English back whatever a test left loaded.
+struct EnglishAfterwards {
+  ~EnglishAfterwards() { LoadTranslations(QLocale::c()); }
+};
+
+QString Tooltip(CMainFrame& frame, unsigned id) {
+  for (QAction* a : frame.m_wndToolBar->actions())
+    if (!a->isSeparator() && a->data().toUInt() == id) return a->toolTip();
+  return {};
+}
+
+// The status text of a game of side n and the given rule and result, as the pane shows it.
+QString Status(CMainFrame& frame, int n, bool lose, const char* result) {
+  frame.m_gameStarted = 1;
+  frame.m_cubes.m_n = n;
+  frame.m_cubes.m_lineAdjust = 0;
+  frame.m_cubes.m_loseToWin = lose ? 1 : 0;
+  std::snprintf(frame.m_cubes.m_result, sizeof frame.m_cubes.m_result, "%s", result);
+  frame.ShowStatus();
+  return frame.m_statusPane->text();
+}
+
+}  // namespace
+
+// The language LoadTranslations picks from a locale: ours for another country of it, English
+// for a language we have no translation of, for English itself and for the C locale.
+TEST(Translation, LanguageFromLocale) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"de_DE", "de"}, {"de_AT", "de"}, {"pt_BR", "pt_BR"}, {"pt", "pt_BR"}, {"ru_RU", "ru"},
+      {"fi", "fi"},    {"sv_SE", ""},   {"ja_JP", ""},      {"en_GB", ""},   {"C", ""},
+  };
+  EnglishAfterwards restore;
+  for (const auto& [locale, language] : cases)
+    EXPECT_EQ(LoadTranslations(QLocale(locale)).toStdString(), language) << locale;
+}
+
+// The frame in each shipped language: a tooltip with its shortcut in the language's key names,
+// the computer's tooltip, the rule with its plural forms (Russian has three: 2, 5 and 21 take
+// different ones), the results, and the close button of the short help from Qt's own
+// translation. Every status text fits the status line of the start window.
+TEST(Translation, ShippedLanguagesInTheFrame) {
+  struct Case {
+    const char* locale;
+    const char* language;  // what LoadTranslations reports, empty for English
+    const char* gameOn;    // the Game on tooltip
+    const char* computer;  // the computer player's tooltip while it plays Black
+    const char* rule2;     // N 2 before a result
+    const char* won3;      // N 3, White won
+    const char* lost5;     // N 5 under Lose to win, Black lost
+    const char* draw21;    // a length of 21 (a scene set from outside), a draw
+    const char* close;     // the help's button, from Qt's translation
+  } cases[] = {
+      {"de_DE", "de", "Spiel starten (Strg+N)", "Computergegner: spielt Schwarz",
+       "2 in einer Reihe gewinnt ", "3 in einer Reihe gewinnt – Weiß gewinnt",
+       "5 in einer Reihe verliert – Schwarz verliert", "21 in einer Reihe gewinnt – Unentschieden",
+       "Schließen"},
+      {"fr_FR", "fr", "Nouvelle partie (Ctrl+N)", "Ordinateur : joue les Noirs",
+       "2 alignés pour gagner ", "3 alignés pour gagner – Les Blancs gagnent",
+       "5 alignés pour perdre – Les Noirs perdent", "21 alignés pour gagner – Partie nulle",
+       "Fermer"},
+      {"es_ES", "es", "Nueva partida (Control+N)", "Ordenador: juega con negras",
+       "2 en raya para ganar ", "3 en raya para ganar – Ganan las blancas",
+       "5 en raya para perder – Pierden las negras", "21 en raya para ganar – Empate", "Cerrar"},
+      {"it_IT", "it", "Nuova partita (Ctrl+N)", "Computer: gioca col Nero",
+       "2 in fila per vincere ", "3 in fila per vincere – Vince il Bianco",
+       "5 in fila per perdere – Perde il Nero", "21 in fila per vincere – Patta", "Chiudi"},
+      {"pt_BR", "pt_BR", "Nova partida (Ctrl+N)", "Computador: joga com as pretas",
+       "2 em linha para vencer ", "3 em linha para vencer – As brancas vencem",
+       "5 em linha para perder – As pretas perdem", "21 em linha para vencer – Empate", "Fechar"},
+      {"pl_PL", "pl", "Nowa gra (Ctrl+N)", "Komputer: gra czarnymi", "Wygrana: 2 kostki w rzędzie ",
+       "Wygrana: 3 kostki w rzędzie. Białe wygrywają",
+       "Przegrana: 5 kostek w rzędzie. Czarne przegrywają", "Wygrana: 21 kostek w rzędzie. Remis",
+       "Zamknij"},
+      {"ru_RU", "ru", "Новая игра (Ctrl+N)", "Компьютер: играет чёрными", "Победа: 2 кубика в ряд ",
+       "Победа: 3 кубика в ряд. Белые выиграли", "Поражение: 5 кубиков в ряд. Чёрные проиграли",
+       "Победа: 21 кубик в ряд. Ничья", "Закрыть"},
+      {"fi_FI", "fi", "Uusi peli (Ctrl+N)", "Tietokone: pelaa mustilla", "2 peräkkäin voittaa ",
+       "3 peräkkäin voittaa – Valkea voittaa", "5 peräkkäin häviää – Musta häviää",
+       "21 peräkkäin voittaa – Tasapeli", "Sulje"},
+      // English, the language of the code, as the C locale shows it.
+      {"C", "", "Game on (Ctrl+N)", "Computer player: plays Black", "2 in a row to win ",
+       "3 in a row to win White wins", "5 in a row to lose Black loses", "21 in a row to win Draw",
+       "Close"},
+  };
+  EnglishAfterwards restore;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale);
+    EXPECT_EQ(LoadTranslations(QLocale(c.locale)).toStdString(), c.language);
+    CMainFrame frame;
+    ASSERT_TRUE(frame.Create("Cubilon"));
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    frame.m_timer.stop();
+    frame.m_openUrl = [](const QUrl&) { return false; };
+    EXPECT_EQ(Tooltip(frame, ID_GAME_ON).toStdString(), c.gameOn);
+    frame.Computer().SetSide(kComputerBlack);
+    frame.Refresh(1);
+    EXPECT_EQ(Tooltip(frame, ID_COMPUTER_PLAYER).toStdString(), c.computer);
+
+    const QString texts[] = {Status(frame, 2, false, ""), Status(frame, 3, false, "White wins"),
+                             Status(frame, 5, true, "Black loses"),
+                             Status(frame, 21, false, "Draw")};
+    const char* const want[] = {c.rule2, c.won3, c.lost5, c.draw21};
+    const QFontMetrics metrics(frame.m_statusPane->font());
+    for (int n = 0; n < 4; ++n) {
+      EXPECT_EQ(texts[n].toStdString(), want[n]);
+      EXPECT_LE(metrics.horizontalAdvance(texts[n]), frame.m_statusPane->contentsRect().width())
+          << texts[n].toStdString();
+    }
+
+    frame.OnUserGuide();
+    auto* help = frame.findChild<QMessageBox*>();
+    ASSERT_NE(help, nullptr);
+    ASSERT_NE(help->button(QMessageBox::Close), nullptr);
+    EXPECT_EQ(help->button(QMessageBox::Close)->text().remove('&').toStdString(), c.close);
+  }
+}
