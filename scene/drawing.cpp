@@ -215,8 +215,21 @@ void CCubes::PlaceFaces(double x, double y) {
 }
 
 void CCubes::OutlinePoints(double x, double y, POINT* points, int count) const {
-  for (int p = 0; p < count; ++p)
-    points[p] = POINT{TruncToInt(x + m_outline[p].x), TruncToInt(y + m_outline[p].y)};
+  // Coordinates that all lie inside the int range (numbers, then) truncate as TruncToInt
+  // would; one test over them all takes the place of its tests per value.
+  double vx[11], vy[11];
+  bool plain = true;
+  for (int p = 0; p < count; ++p) {
+    vx[p] = x + m_outline[p].x;
+    vy[p] = y + m_outline[p].y;
+    plain &= (std::fabs(vx[p]) < 2147483647.0) & (std::fabs(vy[p]) < 2147483647.0);
+  }
+  if (plain) {
+    for (int p = 0; p < count; ++p)
+      points[p] = POINT{static_cast<int>(vx[p]), static_cast<int>(vy[p])};
+  } else {
+    for (int p = 0; p < count; ++p) points[p] = POINT{TruncToInt(vx[p]), TruncToInt(vy[p])};
+  }
 }
 
 void CCubes::DrawCube(double x, double y, COLORREF color, int on) {
