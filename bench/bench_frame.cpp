@@ -121,6 +121,8 @@ int PulsePeriodFrames() {
 // animation, nothing put back, so a repetition of PulsePeriodFrames() iterations draws every
 // frame of one whole pulse, from the reset on, with whatever the changed-area logic does
 // between one frame and the next.
+// Two runs on a shared 15-core AMD EPYC VM, one core: 96 and 103 us a frame before the frame
+// path was reworked (15.2 and 17.0 times the memset), 56 and 81 us after (8.7 and 12.5 times).
 void OurRasterCycle(benchmark::State& state) {
   FrameScene f(kScenes[0]);
   f.scene.RenderFrame(1);  // the fresh buffer's first frame takes the whole area

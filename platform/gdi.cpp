@@ -370,22 +370,27 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
   return ObjectHandle(previous);
 }
 
-COLORREF SetDCBrushColor(HDC dc, COLORREF color) {
+namespace {
+
+// Sets one of a context's own colours (held as given and as a pixel); the colour it replaced.
+COLORREF SetContextColor(HDC dc, COLORREF color, COLORREF ContextSlot::*held,
+                         std::uint32_t ContextSlot::*pixel) {
   ContextSlot* c = CheckedContext(dc);
   if (c == nullptr) return CLR_INVALID;
-  const COLORREF previous = c->dcBrushColor;
-  c->dcBrushColor = color;
-  c->dcBrushPixel = PixelFromColor(color);
+  const COLORREF previous = c->*held;
+  c->*held = color;
+  c->*pixel = PixelFromColor(color);
   return previous;
 }
 
+}  // namespace
+
+COLORREF SetDCBrushColor(HDC dc, COLORREF color) {
+  return SetContextColor(dc, color, &ContextSlot::dcBrushColor, &ContextSlot::dcBrushPixel);
+}
+
 COLORREF SetDCPenColor(HDC dc, COLORREF color) {
-  ContextSlot* c = CheckedContext(dc);
-  if (c == nullptr) return CLR_INVALID;
-  const COLORREF previous = c->dcPenColor;
-  c->dcPenColor = color;
-  c->dcPenPixel = PixelFromColor(color);
-  return previous;
+  return SetContextColor(dc, color, &ContextSlot::dcPenColor, &ContextSlot::dcPenPixel);
 }
 
 BOOL DeleteObject(HGDIOBJ object) {
