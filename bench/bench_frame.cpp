@@ -1,6 +1,8 @@
 // Times one frame of four scenes through our raster, the same frame drawn with straightforward
-// QPainter calls (when Qt Gui is at hand), and a plain clear of the bitmap for scale.
+// QPainter calls (when Qt Gui is at hand), every frame of the running animation in turn, and a
+// plain clear and a memset of the bitmap for scale.
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -102,6 +104,36 @@ void OurRaster(benchmark::State& state, const SceneCase* c) {
     allocations += ThreadAllocations() - before;
   }
   state.counters["allocs"] = PerIteration(allocations);
+}
+
+// Frames in one full period of the default scene's pulse: its phase m_fz grows by m_dz a frame,
+// and the scale is divided by 2 - sin(m_fz), so one period takes the lattice from its smallest
+// through three times that size and back.
+int PulsePeriodFrames() {
+  CCubes s;
+  s.m_width = kFrameWidth;
+  s.m_height = kFrameHeight;
+  s.Reset();
+  return static_cast<int>(std::ceil(2.0 * g_pi / s.m_dz));
+}
+
+// The default scene running as in the program: every iteration is the next frame of the
+// animation, nothing put back, so a repetition of PulsePeriodFrames() iterations draws every
+// frame of one whole pulse, from the reset on, with whatever the changed-area logic does
+// between one frame and the next.
+// Two runs on a shared 15-core AMD EPYC VM, one core: 96 and 103 us a frame before the frame
+// path was reworked (15.2 and 17.0 times the memset), 56 and 81 us after (8.7 and 12.5 times).
+void OurRasterCycle(benchmark::State& state) {
+  FrameScene f(kScenes[0]);
+  f.scene.RenderFrame(1);  // the fresh buffer's first frame takes the whole area
+  std::int64_t allocations = 0;
+  for (auto _ : state) {
+    const std::int64_t before = ThreadAllocations();
+    f.scene.RenderFrame(1);
+    allocations += ThreadAllocations() - before;
+  }
+  state.counters["allocs"] = PerIteration(allocations);
+  state.counters["frames"] = static_cast<double>(state.iterations());
 }
 
 // The solid moving frame on drawing areas of other sizes, in device pixels.
@@ -308,6 +340,9 @@ void RegisterFrameBenchmarks() {
   const SceneCase* solid = &kScenes[0];
   StandardRuns(benchmark::RegisterBenchmark("frame/solid_n6_moving/memset", MemsetPicture,
                                             kFrameWidth, kFrameHeight));
+  StandardRuns(benchmark::RegisterBenchmark("frame/solid_n6_moving/our_raster_whole_cycle",
+                                            OurRasterCycle))
+      ->Iterations(PulsePeriodFrames());
   StandardRuns(benchmark::RegisterBenchmark("frame/solid_n6_moving/our_raster_paced_50ms",
                                             OurRasterPaced, solid))
       ->UseManualTime()

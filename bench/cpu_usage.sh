@@ -2,14 +2,17 @@
 # Starts programs one after another in a real X window under Xvfb, lets each run for SECONDS
 # (default 10) and prints its CPU use in percent of one core and its peak resident memory:
 # the bare Qt window of bench/bare_window.cpp (a toolbar, a status line and a label repainted
-# at 20 Hz) first, as the yardstick measured in the same run, then cubilon animating, then
-# cubilon in a still view where nothing changes. The ratios to the bare window are the figures.
+# at 20 Hz) first, as the yardstick measured in the same run, then cubilon animating, the same
+# cubilon with its window unmapped (xdotool windowunmap), then cubilon in a still view where
+# nothing changes. The figures are three ratios: animating and still to the bare window, and
+# unmapped to the same window visible just before.
 # Usage: bench/cpu_usage.sh [PATH_TO_CUBILON] [SECONDS] [PATH_TO_BARE_WINDOW]
 set -euo pipefail
 bin=${1:-build/shell/cubilon}
 seconds=${2:-10}
 bare=${3:-$(dirname "$bin")/../bench/cubilon_bare_window}
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed (apt-get install xvfb)"; exit 1; }
+command -v xdotool >/dev/null || { echo "xdotool is not installed (apt-get install xdotool)"; exit 1; }
 [ -x "$bare" ] || { echo "the bare Qt window was not built: $bare"; exit 1; }
 work=$(mktemp -d)
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
@@ -31,35 +34,64 @@ export DISPLAY=":$(head -n1 "$work/display")"
 unset QT_SCALE_FACTOR QT_QPA_PLATFORM
 
 hz=$(getconf CLK_TCK)
-# measure NAME COMMAND...: prints "cpu peak_kB" of the command over the measured seconds.
-measure() {
-  shift
+# launch COMMAND...: starts it in the background as $app and lets it start and settle.
+launch() {
   "$@" >/dev/null 2>&1 &
   app=$!
-  sleep 1  # let it start and settle before measuring
+  sleep 1
   [ -r "/proc/$app/stat" ] || { echo "did not start or ended at once: $*" >&2; exit 1; }
+}
+# sample: prints "cpu peak_kB" of $app over the next SECONDS.
+sample() {
   local t0 t1 s0 s1 peak
   t0=$(awk '{print $14 + $15}' "/proc/$app/stat"); s0=$(date +%s.%N)
   sleep "$seconds"
   t1=$(awk '{print $14 + $15}' "/proc/$app/stat"); s1=$(date +%s.%N)
   peak=$(awk '/VmHWM/ {print $2}' "/proc/$app/status")
-  kill "$app" 2>/dev/null; wait "$app" 2>/dev/null || true
-  app=""
   awk -v t0="$t0" -v t1="$t1" -v s0="$s0" -v s1="$s1" -v hz="$hz" -v peak="$peak" \
     'BEGIN { printf "%.3f %d\n", (t1 - t0) / hz / (s1 - s0) * 100, peak }'
 }
+finish() {
+  kill "$app" 2>/dev/null; wait "$app" 2>/dev/null || true
+  app=""
+}
+# The program's top-level window, by its process.
+program_window() {
+  local w _
+  for _ in $(seq 50); do
+    w=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | head -n1 || true)
+    [ -n "$w" ] && { echo "$w"; return 0; }
+    sleep 0.1
+  done
+  echo "no window of process $app appeared" >&2
+  exit 1
+}
 
-read -r bare_cpu bare_peak < <(measure bare "$bare")
-read -r anim_cpu anim_peak < <(measure animating "$bin")
-read -r still_cpu still_peak < <(measure still "$bin" --run tm1)
+launch "$bare"
+read -r bare_cpu bare_peak < <(sample)
+finish
+# Animating and visible, then the same process with its window unmapped.
+launch "$bin"
+window=$(program_window)
+read -r anim_cpu anim_peak < <(sample)
+xdotool windowunmap "$window"
+sleep 1  # let the program see the unmap before measuring
+read -r unmapped_cpu _ < <(sample)
+xdotool windowmap "$window"
+finish
+launch "$bin" --run tm1
+read -r still_cpu still_peak < <(sample)
+finish
 awk -v bc="$bare_cpu" -v bp="$bare_peak" -v ac="$anim_cpu" -v ap="$anim_peak" -v sc="$still_cpu" \
-  -v sp="$still_peak" -v s="$seconds" 'BEGIN {
-  verdict = "PASS"
+  -v sp="$still_peak" -v uc="$unmapped_cpu" -v s="$seconds" 'BEGIN {
   printf "under Xvfb, %d s each: bare Qt window (toolbar, status line, label at 20 Hz) CPU %.2f %% of one core, peak resident memory %.1f MB\n", s, bc, bp / 1024
-  r = bc > 0 ? ac / bc : 99
-  printf "cubilon animating: CPU %.2f %%, %.2f times the bare window (target <= 1.0) %s\n", ac, r, r <= 1.0 ? "PASS" : "MISS"
-  r = bc > 0 ? sc / bc : 99
-  printf "cubilon in a still view, nothing changing: CPU %.2f %%, %.2f times the bare window (target <= 0.5) %s\n", sc, r, r <= 0.5 ? "PASS" : "MISS"
+  ra = bc > 0 ? ac / bc : 99
+  printf "cubilon animating: CPU %.2f %%, %.2f times the bare window (target <= 1.0) %s\n", ac, ra, ra <= 1.0 ? "PASS" : "MISS"
+  rs = bc > 0 ? sc / bc : 99
+  printf "cubilon in a still view, nothing changing: CPU %.2f %%, %.2f times the bare window (target <= 0.5) %s\n", sc, rs, rs <= 0.5 ? "PASS" : "MISS"
+  ru = ac > 0 ? uc / ac : 99
+  printf "cubilon animating with its window unmapped: CPU %.2f %%, %.2f times the same window visible (measured, no target)\n", uc, ru
   r = ap / bp
   printf "cubilon peak resident memory %.1f MB animating, %.1f MB still: %.3f times the bare window (target <= 1.05) %s\n", ap / 1024, sp / 1024, r, r <= 1.05 ? "PASS" : "MISS"
+  printf "ratios: animating / bare %.2f, still at rest / bare %.2f, unmapped / visible %.2f\n", ra, rs, ru
 }'

@@ -152,6 +152,17 @@ void SizeLines() {
       "of the picture, %s (target <= 7) %s\n",
       Duration(ours->medianUs).c_str(), Verdict(ours->medianUs, 100.0), ratio,
       Duration(memset->medianUs).c_str(), Verdict(ratio, 7.0));
+  if (const Figure* cycle = Find("frame/solid_n6_moving/our_raster_whole_cycle")) {
+    const double r = cycle->medianUs / memset->medianUs;
+    std::printf(
+        "every frame of the running animation over a whole pulse (%.0f frames, the lattice "
+        "from its smallest to three times that and back): %s a frame, %.1f times the memset "
+        "(target <= 7) %s; %.3g allocs a frame in the worst repetition\n",
+        cycle->median.at("frames"), Duration(cycle->medianUs).c_str(), r, Verdict(r, 7.0),
+        cycle->max.at("allocs"));
+  } else {
+    std::printf("the whole pulse cycle: not run\n");
+  }
   if (const Figure* paced = Find("frame/solid_n6_moving/our_raster_paced_50ms"))
     std::printf(
         "the same frame paced at one call per 50 ms (cold caches): %s (target <= 0.250 ms) %s\n",

@@ -39,6 +39,8 @@ enum : int {
   kStockBlackPen,
   kStockNullPen,
   kStockBitmap,  // a memory context's stand-in until a bitmap is selected: it has no pixels
+  kStockDcBrush,  // draws in the colour of the context it is used with (SetDCBrushColor)
+  kStockDcPen,    // likewise, SetDCPenColor
   kStockCount
 };
 constexpr int kObjectSlots = 64;
@@ -61,6 +63,8 @@ ObjectSlot g_objects[kObjectCount] = {
     {Kind::Pen, false, kBlack, 0, 0, {}, 0, 0, -1},
     {Kind::Pen, true, kBlack, 0, 0, {}, 0, 0, -1},
     {Kind::Bitmap, false, kBlack, 0, 0, {}, 0, 0, -1},
+    {Kind::Brush, false, kWhite, 0, 0, {}, 0, 0, -1},
+    {Kind::Pen, false, kBlack, 0, 0, {}, 0, 0, -1},
 };
 int g_freeObject = -1;                // head of the list of freed slots
 int g_objectHighWater = kStockCount;  // slots from here on were never used
@@ -74,6 +78,10 @@ struct ContextSlot {
   const void* owner;       // the window handle GetDC was given, for ReleaseDC
   int brush, pen, bitmap;  // selected object slots
   POINT position;
+  // The colours of DC_BRUSH and DC_PEN in this context, as given and as pixels: a frame that
+  // fills many shapes in as many colours changes these instead of making an object for each.
+  COLORREF dcBrushColor, dcPenColor;
+  std::uint32_t dcBrushPixel, dcPenPixel;
   std::uint32_t generation;
   int nextFree;
 };
@@ -182,6 +190,10 @@ HDC NewContext(DcKind kind, Window* window) {
   c.pen = kStockBlackPen;
   c.bitmap = kStockBitmap;
   c.position = {0, 0};
+  c.dcBrushColor = 0xFFFFFF;
+  c.dcPenColor = 0x000000;
+  c.dcBrushPixel = kWhite;
+  c.dcPenPixel = kBlack;
   ++g_liveContexts;
   ++g_contextsTaken;
   return ContextHandle(slot);
@@ -217,6 +229,13 @@ raster::Target TargetOf(const ContextSlot& c) {
     }
   }
   return {nullptr, 0, 0};
+}
+
+// The pixel a brush or pen slot draws with in context c.
+std::uint32_t PixelIn(const ContextSlot& c, int slot) {
+  if (slot == kStockDcBrush) return c.dcBrushPixel;
+  if (slot == kStockDcPen) return c.dcPenPixel;
+  return g_objects[slot].pixel;
 }
 
 }  // namespace
@@ -319,6 +338,10 @@ HGDIOBJ GetStockObject(int which) {
       return ObjectHandle(kStockBlackPen);
     case NULL_PEN:
       return ObjectHandle(kStockNullPen);
+    case DC_BRUSH:
+      return ObjectHandle(kStockDcBrush);
+    case DC_PEN:
+      return ObjectHandle(kStockDcPen);
     default:
       SetLastError(ERROR_INVALID_PARAMETER);
       return nullptr;
@@ -347,6 +370,29 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
   return ObjectHandle(previous);
 }
 
+namespace {
+
+// Sets one of a context's own colours (held as given and as a pixel); the colour it replaced.
+COLORREF SetContextColor(HDC dc, COLORREF color, COLORREF ContextSlot::*held,
+                         std::uint32_t ContextSlot::*pixel) {
+  ContextSlot* c = CheckedContext(dc);
+  if (c == nullptr) return CLR_INVALID;
+  const COLORREF previous = c->*held;
+  c->*held = color;
+  c->*pixel = PixelFromColor(color);
+  return previous;
+}
+
+}  // namespace
+
+COLORREF SetDCBrushColor(HDC dc, COLORREF color) {
+  return SetContextColor(dc, color, &ContextSlot::dcBrushColor, &ContextSlot::dcBrushPixel);
+}
+
+COLORREF SetDCPenColor(HDC dc, COLORREF color) {
+  return SetContextColor(dc, color, &ContextSlot::dcPenColor, &ContextSlot::dcPenPixel);
+}
+
 BOOL DeleteObject(HGDIOBJ object) {
   int slot = CheckedObject(object);
   if (slot < 0) return FALSE;
@@ -369,7 +415,7 @@ int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
   int left = std::max(rect->left, 0), right = std::min(rect->right, t.width);
   int top = std::max(rect->top, 0), bottom = std::min(rect->bottom, t.height);
   if (left < right && top < bottom)
-    raster::FillSpans(t, left, top, right, bottom, g_objects[slot].pixel);
+    raster::FillSpans(t, left, top, right, bottom, PixelIn(*c, slot));
   return 1;
 }
 
@@ -384,14 +430,10 @@ BOOL Polygon(HDC dc, const POINT* points, int count) {
   if (t.pixels == nullptr) return TRUE;
   const ObjectSlot& brush = g_objects[c->brush];
   const ObjectSlot& pen = g_objects[c->pen];
-  if (!brush.empty) raster::FillPolygon(t, points, count, brush.pixel);
-  if (!pen.empty) {
-    for (int i = 0; i < count; ++i) {
-      const POINT& a = points[i];
-      const POINT& b = points[i + 1 < count ? i + 1 : 0];
-      raster::StepLine(t, a.x, a.y, b.x, b.y, pen.pixel);
-    }
-  }
+  if (!brush.empty) raster::FillPolygon(t, points, count, PixelIn(*c, c->brush));
+  // The closed border: from the last point through all of them, which steps every edge in
+  // the same direction as from each point to the next.
+  if (!pen.empty) raster::StepPath(t, points[count - 1], points, count, PixelIn(*c, c->pen));
   return TRUE;
 }
 
@@ -412,12 +454,9 @@ BOOL PolylineTo(HDC dc, const POINT* points, int count) {
   }
   raster::Target t = TargetOf(*c);
   const ObjectSlot& pen = g_objects[c->pen];
-  bool paint = t.pixels != nullptr && !pen.empty;
-  for (int i = 0; i < count; ++i) {
-    if (paint)
-      raster::StepLine(t, c->position.x, c->position.y, points[i].x, points[i].y, pen.pixel);
-    c->position = points[i];
-  }
+  if (count == 0) return TRUE;
+  if (!pen.empty) raster::StepPath(t, c->position, points, count, PixelIn(*c, c->pen));
+  c->position = points[count - 1];
   return TRUE;
 }
 

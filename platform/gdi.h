@@ -17,6 +17,8 @@ enum : int {
   WHITE_PEN = 6,
   BLACK_PEN = 7,
   NULL_PEN = 8,
+  DC_BRUSH = 18,  // the context's own brush and pen: their colour is set per context
+  DC_PEN = 19,
 };
 
 enum : int { PS_SOLID = 0, PS_NULL = 5 };
@@ -37,6 +39,10 @@ HPEN CreatePen(int style, int width, COLORREF color);
 HGDIOBJ GetStockObject(int which);
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);  // returns the object it replaced, or null
 BOOL DeleteObject(HGDIOBJ object);             // fails for stock objects and selected ones
+// The colours DC_BRUSH and DC_PEN draw in with this context, white and black when it is made;
+// each returns the colour it replaced, or CLR_INVALID for a bad context.
+COLORREF SetDCBrushColor(HDC dc, COLORREF color);
+COLORREF SetDCPenColor(HDC dc, COLORREF color);
 
 // Drawing, clipped to the target's pixels. A context with no pixels draws nothing.
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush);  // fills [left, right) x [top, bottom)

@@ -192,13 +192,65 @@ void StepLine(const Target& t, int x0, int y0, int x1, int y1, std::uint32_t pix
 
 namespace {
 
+// StepLine for a line whose both ends lie inside the target: the same steps from the same
+// error, without the set-up clipping needs. Inside a target every coordinate and difference
+// is below 2^13, so plain ints hold them.
+inline void StepInside(const Target& t, POINT a, POINT b, std::uint32_t pixel) {
+  const int dx = b.x - a.x, dy = b.y - a.y;
+  const int adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+  const std::ptrdiff_t sx = dx < 0 ? -1 : 1;
+  const std::ptrdiff_t sy = dy < 0 ? -std::ptrdiff_t{t.width} : t.width;
+  const bool xMajor = adx >= ady;
+  const int am = xMajor ? adx : ady, twoAn = 2 * (xMajor ? ady : adx), twoAm = 2 * am;
+  const std::ptrdiff_t stepMajor = xMajor ? sx : sy, stepBoth = sx + sy;
+  std::uint32_t* p = t.pixels + static_cast<std::ptrdiff_t>(a.y) * t.width + a.x;
+  int e = -am;
+  for (int n = am; n > 0; --n) {
+    *p = pixel;
+    e += twoAn;
+    const bool carry = e >= 0;
+    e -= carry ? twoAm : 0;
+    p += carry ? stepBoth : stepMajor;
+  }
+}
+
+}  // namespace
+
+void StepPath(const Target& t, POINT from, const POINT* points, int count, std::uint32_t pixel) {
+  if (t.pixels == nullptr || count <= 0) return;
+  // A path that lies inside the target (a cube's outline, nearly always) takes each segment
+  // without clipping; one box test covers them all.
+  int left = from.x, right = from.x, top = from.y, bottom = from.y;
+  for (int i = 0; i < count; ++i) {
+    left = std::min(left, points[i].x);
+    right = std::max(right, points[i].x);
+    top = std::min(top, points[i].y);
+    bottom = std::max(bottom, points[i].y);
+  }
+  POINT a = from;
+  if (left >= 0 && top >= 0 && right < t.width && bottom < t.height) {
+    for (int i = 0; i < count; ++i) {
+      StepInside(t, a, points[i], pixel);
+      a = points[i];
+    }
+  } else {
+    for (int i = 0; i < count; ++i) {
+      StepLine(t, a.x, a.y, points[i].x, points[i].y, pixel);
+      a = points[i];
+    }
+  }
+}
+
+namespace {
+
 // A polygon edge walked down the rows it crosses. Row y is crossed when y + 0.5 lies between
-// the end points' y; the first pixel whose centre is at or right of the crossing is
-// x + (r != 0), where x + r / e is (crossing - 0.5), kept exact with a whole part and a
-// remainder so that no rounding can move a pixel.
+// the end points' y; the first pixel whose centre is at or right of the crossing is x, the
+// least whole number at or above (crossing - 0.5), which lies d / e left of x (0 <= d < e).
+// Whole part and remainder keep it exact, so no rounding can move a pixel; from one row to
+// the next the crossing moves by stepX + stepR / e.
 struct Edge {
   int top, bottom;  // rows [top, bottom) inside the target
-  std::int64_t x, r, e, stepX, stepR;
+  std::int64_t x, d, e, stepX, stepR;
 };
 
 bool SetUpEdge(Edge* edge, POINT a, POINT b, int height) {
@@ -209,41 +261,89 @@ bool SetUpEdge(Edge* edge, POINT a, POINT b, int height) {
   std::int64_t dx = std::int64_t{b.x} - a.x, dy = std::int64_t{b.y} - a.y;
   std::int64_t k = top - a.y;
   std::int64_t e = 4 * dy;
-  std::int64_t q, r;
-  // (crossing - 0.5 - a.x) * e = (2k + 1) * 2dx - 2dy at row a.y + k.
-  if (k <= kNarrowLimit && dx <= kNarrowLimit && dx >= -kNarrowLimit) {
-    std::int64_t v = (2 * k + 1) * 2 * dx - 2 * dy;
-    q = FloorDiv(v, e);
-    r = v - q * e;
+  // The step per row: 4dx = stepX * e + stepR, with dx = stepX * dy + rest.
+  const std::int64_t stepX = FloorDiv(dx, dy), rest = dx - stepX * dy;
+  // At row a.y + k, (crossing - 0.5 - a.x) * e = v = (2k + 1) * 2dx - 2dy, and x - a.x is
+  // v / e rounded up.
+  std::int64_t q, d;
+  if (k == 0) {
+    // An edge that starts inside: v = 2 stepX dy + 2 rest - 2dy, so the one division above
+    // gives the start too. With stepX = 2m, v / e = m - (dy - rest) / 2dy, which rounds up
+    // to m; with stepX = 2m + 1, v / e = m + rest / 2dy.
+    const std::int64_t m = stepX >> 1;  // floor(stepX / 2)
+    if ((stepX & 1) == 0) {
+      q = m;
+      d = 2 * dy - 2 * rest;
+    } else if (rest == 0) {
+      q = m;
+      d = 0;
+    } else {
+      q = m + 1;
+      d = 4 * dy - 2 * rest;
+    }
   } else {
-    Wide v = Wide(2 * k + 1) * (2 * dx) - 2 * dy;
-    Wide wq = FloorDiv<Wide>(v, Wide(e));
-    q = static_cast<std::int64_t>(wq);
-    r = static_cast<std::int64_t>(v - wq * e);
+    std::int64_t r;
+    if (k <= kNarrowLimit && dx <= kNarrowLimit && dx >= -kNarrowLimit) {
+      std::int64_t v = (2 * k + 1) * 2 * dx - 2 * dy;
+      q = FloorDiv(v, e);
+      r = v - q * e;
+    } else {
+      Wide v = Wide(2 * k + 1) * (2 * dx) - 2 * dy;
+      Wide wq = FloorDiv<Wide>(v, Wide(e));
+      q = static_cast<std::int64_t>(wq);
+      r = static_cast<std::int64_t>(v - wq * e);
+    }
+    if (r != 0) {
+      ++q;
+      d = e - r;
+    } else {
+      d = 0;
+    }
   }
   edge->top = static_cast<int>(top);
   edge->bottom = static_cast<int>(bottom);
   edge->x = a.x + q;
-  edge->r = r;
+  edge->d = d;
   edge->e = e;
-  edge->stepX = FloorDiv(4 * dx, e);
-  edge->stepR = 4 * dx - edge->stepX * e;
+  edge->stepX = stepX;
+  edge->stepR = 4 * rest;
   return true;
 }
 
-inline std::int64_t EdgeX(const Edge& e) { return e.x + (e.r != 0); }
-
+// To the next row: the crossing moves right by stepX + stepR / e, so d falls by stepR, and
+// where it falls below zero x moves one further and d takes e back. The borrow comes from
+// d's sign as a mask: which rows take it follows no pattern a predictor could learn.
 inline void StepEdge(Edge* e) {
-  e->r += e->stepR;
-  std::int64_t carry = e->r >= e->e;
-  e->r -= e->e & -carry;
-  e->x += e->stepX + carry;
+  e->d -= e->stepR;
+  const std::int64_t borrow = e->d >> 63;  // all ones when d fell below zero
+  e->d += e->e & borrow;
+  e->x += e->stepX - borrow;
 }
 
 inline void FillSpan(std::uint32_t* row, std::int64_t a, std::int64_t b, int width,
                      std::uint32_t pixel) {
   std::int64_t left = std::max<std::int64_t>(a, 0), right = std::min<std::int64_t>(b, width);
   if (left < right) FillRow(row + left, right - left, pixel);
+}
+
+// Fills the rows [y, stop) between two edges, and leaves the edges at row stop. Where the
+// polygon's points all lie within 0 .. width, so do the spans: the crossings lie between the
+// points, and x is a crossing rounded up by less than one. Those spans take no clipping.
+template <bool kClip>
+inline void FillBetween(std::uint32_t* row, int y, int stop, Edge* ea, Edge* eb, int width,
+                        std::uint32_t pixel) {
+  Edge a = *ea, b = *eb;
+  for (; y < stop; ++y, row += width) {
+    const std::int64_t left = std::min(a.x, b.x), right = std::max(a.x, b.x);
+    if (kClip)
+      FillSpan(row, left, right, width, pixel);
+    else if (left < right)
+      FillRow(row + left, right - left, pixel);
+    StepEdge(&a);
+    StepEdge(&b);
+  }
+  *ea = a;
+  *eb = b;
 }
 
 }  // namespace
@@ -255,7 +355,9 @@ void FillPolygon(const Target& t, const POINT* points, int count, std::uint32_t 
   Edge store[kMaxPolygonPoints];
   Edge* edges[kMaxPolygonPoints];  // by first row
   int n = 0;
+  bool within = true;  // every point's x within 0 .. width
   for (int i = 0; i < count; ++i) {
+    within = within && points[i].x >= 0 && points[i].x <= t.width;
     Edge* e = &store[n];
     if (!SetUpEdge(e, points[i], points[i + 1 < count ? i + 1 : 0], t.height)) continue;
     int j = n++;
@@ -276,19 +378,15 @@ void FillPolygon(const Target& t, const POINT* points, int count, std::uint32_t 
 
     std::uint32_t* row = t.pixels + static_cast<std::size_t>(y) * t.width;
     if (activeCount == 2) {
-      Edge a = *active[0], b = *active[1];
-      for (; y < stop; ++y, row += t.width) {
-        std::int64_t xa = EdgeX(a), xb = EdgeX(b);
-        FillSpan(row, std::min(xa, xb), std::max(xa, xb), t.width, pixel);
-        StepEdge(&a);
-        StepEdge(&b);
-      }
-      *active[0] = a;
-      *active[1] = b;
+      if (within)
+        FillBetween<false>(row, y, stop, active[0], active[1], t.width, pixel);
+      else
+        FillBetween<true>(row, y, stop, active[0], active[1], t.width, pixel);
+      y = stop;
     } else {
       for (; y < stop; ++y, row += t.width) {
         for (int i = 0; i < activeCount; ++i) {
-          std::int64_t x = EdgeX(*active[i]);
+          std::int64_t x = active[i]->x;
           int j = i;
           for (; j > 0 && xs[j - 1] > x; --j) xs[j] = xs[j - 1];
           xs[j] = x;

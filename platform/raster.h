@@ -22,6 +22,8 @@ struct Target {
 void FillSpans(const Target& t, int left, int top, int right, int bottom, std::uint32_t pixel);
 // Steps the line from (x0, y0) toward (x1, y1), painting every point but the last.
 void StepLine(const Target& t, int x0, int y0, int x1, int y1, std::uint32_t pixel);
+// Steps the path from `from` through points[0 .. count), each segment as StepLine does.
+void StepPath(const Target& t, POINT from, const POINT* points, int count, std::uint32_t pixel);
 // Fills the pixels whose centres lie inside the polygon by the even-odd rule.
 void FillPolygon(const Target& t, const POINT* points, int count, std::uint32_t pixel);
 

@@ -42,6 +42,8 @@ inline COLORREF RGB(int r, int g, int b) {
 inline int GetRValue(COLORREF c) { return static_cast<int>(c & 0xFF); }
 inline int GetGValue(COLORREF c) { return static_cast<int>((c >> 8) & 0xFF); }
 inline int GetBValue(COLORREF c) { return static_cast<int>((c >> 16) & 0xFF); }
+// What a call that hands back a colour returns when it fails.
+constexpr COLORREF CLR_INVALID = 0xFFFFFFFFu;
 
 // Packs and unpacks pointer coordinates the way mouse messages carry them: x in the low
 // 16 bits, y in the next 16, each unsigned.

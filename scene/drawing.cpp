@@ -124,10 +124,14 @@ void CCubes::DrawFrame(FrameState& frame) {
   frame.hitFace = -1;
   frame.hitPlace[0] = frame.hitPlace[1] = frame.hitPlace[2] = -1;
 
-  // Every polygon here is followed at once by its cube's outline, whose first six segments
-  // are the polygon's edges, stepped the same way: they paint exactly the pixels of the
-  // polygon's border. So polygons are drawn without one (the null pen), to the same picture.
-  HGDIOBJ pen = drawing ? SelectObject(m_hdcMem, GetStockObject(NULL_PEN)) : nullptr;
+  // The cubes draw with the context's own brush and pen, so a cube changes a colour instead
+  // of making, selecting and freeing an object; the pen keeps the line colour all frame.
+  HGDIOBJ pen = nullptr, brush = nullptr;
+  if (drawing) {
+    pen = SelectObject(m_hdcMem, GetStockObject(DC_PEN));
+    brush = SelectObject(m_hdcMem, GetStockObject(DC_BRUSH));
+    SetDCPenColor(m_hdcMem, m_fg[slot * 2 + BlinkPhase()]);
+  }
 
   // The face corners are what picking reads. Only while a press waits are they needed at
   // every place; otherwise the last place's are made once after the passes, which leaves
@@ -145,7 +149,7 @@ void CCubes::DrawFrame(FrameState& frame) {
       lastX = x;
       lastY = y;
     }
-    DrawCube(x, y, color, on);
+    DrawFrameCube(x, y, color, on);
     if (on == kSolid && m_winLength > 0 && OnWinningLine(i, j, k)) DrawWinningCore(x, y);
   };
 
@@ -184,6 +188,7 @@ void CCubes::DrawFrame(FrameState& frame) {
 
   if (placed) PlaceFaces(lastX, lastY);
   if (pen != nullptr) SelectObject(m_hdcMem, pen);
+  if (brush != nullptr) SelectObject(m_hdcMem, brush);
 
   PickOutcome(frame);
   EndSurfaceFrame(area);
@@ -209,11 +214,28 @@ void CCubes::PlaceFaces(double x, double y) {
       m_facePts[5 * f + p] = POINT{TruncToInt(x + m_face[f][p].x), TruncToInt(y + m_face[f][p].y)};
 }
 
+void CCubes::OutlinePoints(double x, double y, POINT* points, int count) const {
+  // Coordinates that all lie inside the int range (numbers, then) truncate as TruncToInt
+  // would; one test over them all takes the place of its tests per value.
+  double vx[11], vy[11];
+  bool plain = true;
+  for (int p = 0; p < count; ++p) {
+    vx[p] = x + m_outline[p].x;
+    vy[p] = y + m_outline[p].y;
+    plain &= (std::fabs(vx[p]) < 2147483647.0) & (std::fabs(vy[p]) < 2147483647.0);
+  }
+  if (plain) {
+    for (int p = 0; p < count; ++p)
+      points[p] = POINT{static_cast<int>(vx[p]), static_cast<int>(vy[p])};
+  } else {
+    for (int p = 0; p < count; ++p) points[p] = POINT{TruncToInt(vx[p]), TruncToInt(vy[p])};
+  }
+}
+
 void CCubes::DrawCube(double x, double y, COLORREF color, int on) {
   if (on != kWire && on != kSolid) return;
   POINT outline[11];
-  for (int p = 0; p < 11; ++p)
-    outline[p] = POINT{TruncToInt(x + m_outline[p].x), TruncToInt(y + m_outline[p].y)};
+  OutlinePoints(x, y, outline, 11);
   const int slot = ActiveSlot();
   const COLORREF line = m_fg[slot * 2 + BlinkPhase()];
   // The first seven outline points are the closed silhouette.
@@ -221,13 +243,28 @@ void CCubes::DrawCube(double x, double y, COLORREF color, int on) {
   DrawPolyline(line, outline, 11);
 }
 
+void CCubes::DrawFrameCube(double x, double y, COLORREF color, int on) {
+  if ((on != kWire && on != kSolid) || m_hdcMem == nullptr) return;
+  POINT outline[11];
+  OutlinePoints(x, y, outline, 11);
+  // The polygon's border, in the pen's line colour, is the outline's first six segments
+  // stepped the same way: after it only the near corner's three edges are left to draw.
+  int from = 0;
+  if (on == kSolid) {
+    SetDCBrushColor(m_hdcMem, color);
+    Polygon(m_hdcMem, outline, 7);
+    from = 6;
+  }
+  MoveToEx(m_hdcMem, outline[from].x, outline[from].y, nullptr);
+  PolylineTo(m_hdcMem, outline + from + 1, 10 - from);
+}
+
 void CCubes::DrawWinningCore(double x, double y) {
   // A cube of the deciding line carries a core, its silhouette shrunk about its middle, in
   // the line colour: it blinks with the winner's flash and stays until the next game, so the
   // line can be found from any side.
   POINT outline[7];
-  for (int p = 0; p < 7; ++p)
-    outline[p] = POINT{TruncToInt(x + m_outline[p].x), TruncToInt(y + m_outline[p].y)};
+  OutlinePoints(x, y, outline, 7);
   double cx = 0.0, cy = 0.0;
   for (int p = 0; p < 6; ++p) {
     cx += outline[p].x / 6.0;

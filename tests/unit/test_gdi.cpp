@@ -460,6 +460,48 @@ TEST(Objects, StockObjectsAreNeverCountedOrDeleted) {
   EXPECT_TRUE(DeleteDC(a));
 }
 
+// DC_BRUSH and DC_PEN draw in colours kept per context: white and black in a new one, set
+// by SetDCBrushColor and SetDCPenColor (which hand back the colour replaced), for fills,
+// polygon borders and lines alike; another context's colours stay; no object is made.
+TEST(Objects, ContextBrushAndPenDrawInTheContextsColours) {
+  const int objects = GdiLiveObjects();
+  Canvas a(12, 8), b(12, 8);
+  const RECT all = {0, 0, 12, 8};
+  HGDIOBJ dcBrush = GetStockObject(DC_BRUSH), dcPen = GetStockObject(DC_PEN);
+  ASSERT_NE(dcBrush, nullptr);
+  ASSERT_NE(dcPen, nullptr);
+  EXPECT_FALSE(DeleteObject(dcBrush));
+  EXPECT_FALSE(DeleteObject(dcPen));
+  for (const Canvas* c : {&a, &b}) {
+    SelectObject(c->dc(), dcBrush);
+    SelectObject(c->dc(), dcPen);
+  }
+  EXPECT_EQ(FillRect(a.dc(), &all, dcBrush), 1);
+  EXPECT_EQ(a.At(5, 5), 0xFFFFFFFFu);  // a new context's brush is white
+
+  EXPECT_EQ(SetDCBrushColor(a.dc(), kGreen), 0xFFFFFFu);
+  EXPECT_EQ(SetDCBrushColor(a.dc(), kRed), kGreen);
+  EXPECT_EQ(SetDCPenColor(a.dc(), kGreen), 0x000000u);
+  const POINT square[4] = {{1, 1}, {9, 1}, {9, 6}, {1, 6}};
+  ASSERT_TRUE(Polygon(a.dc(), square, 4));
+  EXPECT_EQ(a.At(4, 3), kRedPixel);    // the fill in the brush colour
+  EXPECT_EQ(a.At(1, 1), kGreenPixel);  // the border in the pen colour
+  EXPECT_EQ(a.At(9, 6), kGreenPixel);
+  ASSERT_TRUE(MoveToEx(a.dc(), 0, 7, nullptr));
+  ASSERT_TRUE(LineTo(a.dc(), 11, 7));
+  EXPECT_EQ(a.At(10, 7), kGreenPixel);
+
+  // The other context kept its own: white brush, black pen.
+  b.Clear(kRedPixel);
+  ASSERT_TRUE(Polygon(b.dc(), square, 4));
+  EXPECT_EQ(b.At(4, 3), 0xFFFFFFFFu);
+  EXPECT_EQ(b.At(1, 1), kBack);
+
+  EXPECT_EQ(SetDCBrushColor(reinterpret_cast<HDC>(std::uintptr_t{0x7F}), kRed), CLR_INVALID);
+  EXPECT_EQ(SetDCPenColor(nullptr, kRed), CLR_INVALID);
+  EXPECT_EQ(GdiLiveObjects(), objects + 2);  // the two canvases' bitmaps, nothing more
+}
+
 TEST(Objects, DeadAndStrayHandlesAreRefused) {
   int objects = GdiLiveObjects(), contexts = GdiLiveContexts();
   HDC mem = CreateCompatibleDC(nullptr);
