@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "shell/cubeview.h"
+#include "shell/toolbarkeys.h"
 
 CMainFrame* g_mainFrame = nullptr;
 CCubes* g_inputScene = nullptr;
@@ -68,6 +69,10 @@ CMainFrame::CMainFrame()
   m_computer = new CComputerSeat(m_game, this);
   // A move of the computer's shows at once, with the buttons that follow the turn.
   connect(&m_game, &CGameController::SeatMoved, this, [this]() { Refresh(1); });
+  // What Undo move and Hint would do follows the game.
+  connect(&m_game, &CGameController::Changed, this, [this]() {
+    if (m_wndToolBar != nullptr) DescribeButtons();
+  });
   for (int n = 0; n < 4; ++n) {
     m_cubes.m_bg[n] = CycleColor(0);
     m_cubes.m_fg[n] = CycleColor(m_fgIndex[0]);
@@ -99,6 +104,7 @@ int CMainFrame::OnCreate() {
   m_wndToolBar->setObjectName("toolbar");
   addToolBar(Qt::TopToolBarArea, m_wndToolBar);
   if (!LoadToolBar()) return -1;
+  m_toolbarKeys = new CToolbarKeys(m_wndToolBar, m_wndView, this);
   AddShortcuts();
 
   m_wndStatusBar = new QStatusBar(this);
@@ -146,6 +152,7 @@ void CMainFrame::Refresh(int updateToolbar) {
   char text[64];
   FormatStatus(text);
   SetPaneText(text);
+  DescribeBoard();
   // The buttons write the rule fields (N, the winning length, Lose to win) themselves: the
   // seats learn of such a change here. Every game step tells them itself.
   if (updateToolbar > 0) m_game.Sync();

@@ -14,6 +14,7 @@
 #include "shell/gamecontrol.h"
 
 class CCubeView;
+class CToolbarKeys;
 class QAction;
 class QLabel;
 class QMenu;
@@ -84,6 +85,8 @@ class CMainFrame : public QMainWindow {
   void OnRedoMove();
   void OnUserGuide();
   void OnQuit();
+  // F6 and Shift+F6: the focus goes from the board to the toolbar and back.
+  void OnSwitchPane();
 
   // The computer player: which side it plays (Off, Black, White, Off again) and how strongly
   // (1 .. 4), and a hint for the player to move.
@@ -144,11 +147,21 @@ class CMainFrame : public QMainWindow {
   // The frame-wide shortcuts of the play conveniences.
   void AddShortcuts();
   void SetButtonStates(int slot);
+  // The accessible descriptions of the buttons (each one's present value) and of the board;
+  // run with the button states, at every change of the game, and by every refresh.
+  void DescribeButtons();
+  void DescribeBoard();
+  // How many moves Undo move would take back now.
+  int MovesToUndo() const;
 
   char m_paneText[64];  // the text the pane shows, so an unchanged one is not set again
   QMessageBox* m_helpBox = nullptr;  // the built-in help, made at its first use
 
   QHash<unsigned, QAction*> m_buttonActions;  // the toolbar's buttons by command id
+
+ public:
+  // The toolbar's keys and F6, made with the toolbar (a child of the frame).
+  CToolbarKeys* m_toolbarKeys = nullptr;
 };
 
 // A toolbar image, :/toolbar/NAME.xpm with its NAME@2x.xpm rendering where there is one.

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 
 #include "shell/mainframe.h"
+#include "shell/toolbarkeys.h"
 
 namespace {
 
@@ -49,6 +50,8 @@ void CMainFrame::AddShortcuts() {
       {QKeySequence(Qt::CTRL | Qt::Key_Q), &CMainFrame::OnQuit},
       {QKeySequence(Qt::Key_F1), &CMainFrame::OnUserGuide},
       {QKeySequence(Qt::CTRL | Qt::Key_H), &CMainFrame::OnHint},
+      {QKeySequence(Qt::Key_F6), &CMainFrame::OnSwitchPane},
+      {QKeySequence(Qt::SHIFT | Qt::Key_F6), &CMainFrame::OnSwitchPane},
   };
   // Window-wide, so they work while the view has the focus; a shortcut is taken before the
   // view would turn the key into a typed character.
@@ -83,6 +86,10 @@ void CMainFrame::OnComputerStrength() {
 void CMainFrame::OnHint() { m_computer->Hint(); }
 
 void CMainFrame::OnQuit() { close(); }
+
+void CMainFrame::OnSwitchPane() {
+  if (m_toolbarKeys != nullptr) m_toolbarKeys->SwitchPane();
+}
 
 void CMainFrame::OnUserGuide() {
   for (const QUrl& url : UserGuideUrls())

@@ -83,6 +83,7 @@ bool CMainFrame::LoadToolBar() {
     const char* lineBreak = std::strchr(text, '\n');
     const QString prompt = QString::fromLatin1(text, lineBreak ? lineBreak - text : -1);
     QString tooltip = lineBreak ? QString::fromLatin1(lineBreak + 1) : QString();
+    const QString name = tooltip;  // what a screen reader calls it: no shortcut in it
     if (item.keys != nullptr) tooltip += QString(" (%1)").arg(QLatin1String(item.keys));
 
     QAction* action = m_wndToolBar->addAction(ToolbarIcon(item.image), tooltip);
@@ -95,8 +96,10 @@ bool CMainFrame::LoadToolBar() {
     connect(action, &QAction::triggered, this, item.handler);
     m_buttonActions.insert(item.id, action);
     // Raised buttons, as on a classic toolbar, not flat ones.
-    if (auto* button = qobject_cast<QToolButton*>(m_wndToolBar->widgetForAction(action)))
+    if (auto* button = qobject_cast<QToolButton*>(m_wndToolBar->widgetForAction(action))) {
       button->setAutoRaise(false);
+      button->setAccessibleName(name);
+    }
   }
   return true;
 }
@@ -152,6 +155,7 @@ void CMainFrame::SetButtonStates(int slot) {
   set(ID_UNDO_MOVE, false, false);
   set(ID_HINT, false, false);
   ShowComputerSettings();
+  DescribeButtons();
 }
 
 void CMainFrame::ShowComputerSettings() {
