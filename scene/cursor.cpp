@@ -124,10 +124,12 @@ bool CCubes::CursorPlay() {
 
 namespace {
 
-// The cursor's frame: rings around the place's silhouette, each a pixel farther out: black,
-// white, white, black.
+// The cursor's frame: rings around the place's silhouette, each a pixel farther out at the
+// corners: two black, three white, two black, so it shows on every background and line colour.
 const int kRingFirst = 2;
-const COLORREF kRingColors[4] = {0x000000, 0xFFFFFF, 0xFFFFFF, 0x000000};
+const int kRings = 7;
+const COLORREF kRingColors[kRings] = {0x000000, 0x000000, 0xFFFFFF, 0xFFFFFF,
+                                      0xFFFFFF, 0x000000, 0x000000};
 
 struct Ring {
   double cx, cy;  // the silhouette's middle
@@ -177,7 +179,7 @@ RECT CCubes::WithCursor(const RECT& box, const FrameState& frame) const {
   double x = 0.0, y = 0.0;
   if (!CursorPoint(*this, at, &x, &y)) return box;
   const Ring r = RingAt(*this, x, y);
-  const double reach = r.radius + kRingFirst + 4 + 2;
+  const double reach = r.radius + kRingFirst + kRings + 2;
   const RECT area = {m_left, m_top, m_left + (m_width > 0 ? m_width : 0),
                      m_top + (m_height > 0 ? m_height : 0)};
   auto clampTo = [](double v, long low, long high) {
@@ -201,7 +203,7 @@ void CCubes::DrawCursor(const FrameState& frame) {
   double x = 0.0, y = 0.0;
   if (!CursorPoint(*this, at, &x, &y)) return;
   const Ring r = RingAt(*this, x, y);
-  for (int n = 0; n < 4; ++n) {
+  for (int n = 0; n < kRings; ++n) {
     // The silhouette grown about its middle so that its farthest corner moves out by d pixels.
     const double grow = 1.0 + (kRingFirst + n) / r.radius;
     POINT ring[7];
