@@ -44,29 +44,14 @@ void CCubeView::SetBoardText(const QString& text) {
 }
 
 void CCubeView::keyPressEvent(QKeyEvent* event) {
+  static const struct {
+    int qt;
+    int vk;
+  } kCursorKeys[] = {{Qt::Key_Left, VK_LEFT},   {Qt::Key_Right, VK_RIGHT},   {Qt::Key_Up, VK_UP},
+                     {Qt::Key_Down, VK_DOWN},   {Qt::Key_PageUp, VK_PRIOR}, {Qt::Key_PageDown, VK_NEXT}};
   int key = 0;
-  switch (event->key()) {
-    case Qt::Key_Left:
-      key = VK_LEFT;
-      break;
-    case Qt::Key_Right:
-      key = VK_RIGHT;
-      break;
-    case Qt::Key_Up:
-      key = VK_UP;
-      break;
-    case Qt::Key_Down:
-      key = VK_DOWN;
-      break;
-    case Qt::Key_PageUp:
-      key = VK_PRIOR;
-      break;
-    case Qt::Key_PageDown:
-      key = VK_NEXT;
-      break;
-    default:
-      break;
-  }
+  for (const auto& k : kCursorKeys)
+    if (event->key() == k.qt) key = k.vk;
   // With Alt or Ctrl held they are no cursor keys.
   if (key == 0 || (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier))) {
     CWindowHost::keyPressEvent(event);

@@ -21,7 +21,13 @@ const char kBuiltInHelp[] =
     "turn, and a straight line of the winning length decides it. Ctrl+Z takes a move back, "
     "Ctrl+Shift+Z plays it again, Ctrl+H shows a hint, Ctrl+Q quits.\n\n"
     "In the still view a left drag turns the lattice (with 3 dimensions game on) and a right "
-    "drag pulls a slice (type np2 first). The README and 'man 6 cubilon' say more.";
+    "drag pulls a slice (type np2 first).\n\n"
+    "Keyboard play: in a game the arrow keys show and move a cursor over the places (Page Up "
+    "and Page Down move it in depth in three dimensions), and Space or Enter plays the place "
+    "under it. F6 moves between the board and the toolbar; there the arrows and Tab choose a "
+    "button, Space or Enter presses it and Escape goes back. Screen readers find every "
+    "button's name and value and the board's description of the game and the cursor's place. "
+    "The README and 'man 6 cubilon' say more.";
 
 }  // namespace
 
