@@ -1,13 +1,17 @@
 // Keyboard play through the real widgets: the cursor in both views, moves with Space and Enter,
 // keys at awkward moments, and the way F6 and the toolbar's keys move the focus.
 #include <QTest>
+#include <QKeySequence>
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "shell/toolbarkeys.h"
 #include "shell_support.h"
 
 namespace {
+
+std::string KeyName(Qt::Key key) { return QKeySequence(key).toString().toStdString(); }
 
 class Keyboard : public FrameTest {
  protected:
@@ -79,7 +83,7 @@ TEST_F(Keyboard, FlatViewCursorWalksTheFrontFaceAndStopsAtItsEdges) {
       {Qt::Key_Up, 2, 0},    {Qt::Key_Up, 2, 0},    {Qt::Key_PageUp, 2, 0}, {Qt::Key_PageDown, 2, 0},
   };
   for (const Step& s : steps) {
-    SCOPED_TRACE(QTest::toString(s.key));
+    SCOPED_TRACE(KeyName(s.key));
     Key(s.key);
     EXPECT_EQ(Cursor().i, s.i);
     EXPECT_EQ(Cursor().j, s.j);
@@ -134,7 +138,7 @@ TEST_F(Keyboard, TurnedViewArrowsFollowTheScreenAndPagesTheDepth) {
           axisOf[n] = a;
           EXPECT_EQ(std::abs(moved[a]), 1);
         }
-      ASSERT_EQ(count, 1) << QTest::toString(keys[n]);
+      ASSERT_EQ(count, 1) << KeyName(keys[n]);
       const QPointF d = PlacePoint(to) - PlacePoint(from);
       if (n == 0) {
         EXPECT_GT(d.x(), std::fabs(d.y()) * 0.5);
@@ -324,7 +328,7 @@ TEST_F(Keyboard, F6AndTheToolbarKeysReachEveryButton) {
   };
   for (const auto& m : moves) {
     press(m.key, m.modifiers);
-    EXPECT_EQ(focused(), m.want) << QTest::toString(m.key);
+    EXPECT_EQ(focused(), m.want) << KeyName(m.key);
   }
   // Space and Enter press the focused button once: Line color goes to grey, then red.
   press(Qt::Key_Space);
