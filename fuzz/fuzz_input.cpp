@@ -1,5 +1,6 @@
 // Fuzzes scene input: arbitrary sequences of the messages HandleInput takes, with arbitrary
-// parameters, interleaved with frames and resizes of the window, in and out of game mode.
+// parameters, interleaved with frames and resizes of the window, in and out of game mode, with
+// the keyboard cursor's keys, N changed under it and the computer's turns.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -13,7 +14,8 @@ namespace {
 const UINT kMessages[] = {WM_DESTROY,     WM_PAINT,       WM_KEYDOWN,       WM_CHAR,
                           WM_MOUSEMOVE,   WM_LBUTTONDOWN, WM_LBUTTONUP,     WM_LBUTTONDBLCLK,
                           WM_RBUTTONDOWN, WM_RBUTTONUP,   WM_RBUTTONDBLCLK, WM_KEYUP};
-const WPARAM kKeys[] = {VK_BACK, VK_RETURN, VK_END, VK_HOME, VK_DELETE, 'A', 0};
+const WPARAM kKeys[] = {VK_BACK,  VK_RETURN, VK_END,   VK_HOME,  VK_DELETE, 'A',     0,
+                        VK_LEFT,  VK_RIGHT,  VK_UP,    VK_DOWN,  VK_PRIOR,  VK_NEXT, ' '};
 
 }  // namespace
 
@@ -34,6 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   s->m_gameOn = 0;
   std::memset(s->m_input, 0, sizeof s->m_input);
   s->m_inputLen = 0;
+  s->m_pickMoves = 1;
+  s->m_cursorShown = 0;
+  s->m_cursor[0] = s->m_cursor[1] = s->m_cursor[2] = -1;
   if (in.Byte() & 1) s->RunCommands("ng1", 0);
   int taken = s->m_gameOn == 1 ? TakenPlaces(*s) : 0;
 
@@ -41,7 +46,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t op = in.Byte();
     const int framesBefore = s->frames;
     const bool gameBefore = s->m_gameOn == 1;
-    switch (op % 9) {
+    const bool whiteBefore = s->WhiteToMove();
+    const bool picksBefore = s->m_pickMoves != 0;
+    const bool overBefore = g_gameOver != 0;
+    const int movesBefore = s->m_moveCount;
+    switch (op % 11) {
       case 0:
         s->Frame();
         break;
@@ -73,6 +82,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 7:
         s->HandleInput(window, WM_CHAR, in.Byte(), 0);
         break;
+      case 8: {  // the cursor's keys in a row, as a held key repeats them
+        const WPARAM key = kKeys[7 + in.Byte() % 7];
+        for (int n = in.Byte() % 8; n >= 0; --n)
+          s->HandleInput(window, key == ' ' ? WM_CHAR : WM_KEYDOWN, key, 0);
+        break;
+      }
+      case 9: {  // the computer's turn comes and goes; N changes under the cursor
+        const std::uint8_t b = in.Byte();
+        s->m_pickMoves = b & 1;
+        if (b & 2) {
+          s->m_n = 2 + (b >> 2) % 5;
+          s->RunCommands("c1*** cl***", 0);
+          s->m_moveCount = s->m_redoCount = 0;
+        }
+        break;
+      }
       default: {  // the window resized, to nothing at all too
         const int w = in.Byte() * 2, h = in.Byte() * 2;
         SetClientSize(window, w, h);
@@ -85,6 +110,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(s->m_drag >= 0 && s->m_drag <= 4);
     Check(s->m_inputLen >= 0 && s->m_inputLen <= 14 && s->m_input[s->m_inputLen] == '\0');
     Check(s->m_n >= 1 && s->m_n <= 6);
+    // The cursor stands inside the lattice, on the front face of the flat view.
+    const PlaceCoords at = s->CursorPlace();
+    const int n = s->StoredN();
+    Check(at.i >= 0 && at.i < n && at.j >= 0 && at.j < n && at.k >= 0 && at.k < n);
+    Check(!s->FlatView() || at.k == 0);
+    // A move of this event was the mover's, while picks were allowed and the game was open,
+    // and there was one at most outside frames that resolve presses.
+    if (gameBefore && s->m_gameOn == 1 && s->m_moveCount == movesBefore + 1 && op % 11 != 4) {
+      Check(picksBefore && !overBefore);
+      const PlaceCoords m = PlaceAt(s->m_moves[movesBefore].place);
+      Check(s->m_cells[PlaceIndex(m.i, m.j, m.k)].color == (whiteBefore ? 0xFFFFFFu : 0x000000u));
+    }
+    if (gameBefore && s->m_gameOn == 1 && op % 11 == 8) Check(s->m_moveCount <= movesBefore + 1);
     if (s->m_gameOn == 1) {
       // One frame resolves at most one pick, so a game gains at most one taken place a frame.
       const int now = TakenPlaces(*s);

@@ -78,8 +78,14 @@ enum : UINT {
 enum : int {
   VK_BACK = 8,
   VK_RETURN = 13,
+  VK_PRIOR = 33,  // Page Up
+  VK_NEXT = 34,   // Page Down
   VK_END = 35,
   VK_HOME = 36,
+  VK_LEFT = 37,
+  VK_UP = 38,
+  VK_RIGHT = 39,
+  VK_DOWN = 40,
   VK_DELETE = 46,
 };
 

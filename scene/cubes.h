@@ -344,6 +344,7 @@ class CCubes {
   void ProjectView(FrameState& frame);  // the five steps below, then no hit yet
   double AdvanceView();  // animation, drag and wrap of the angles; this frame's scale
   void FaceViewer(FrameState& frame) const;      // which sides face the viewer
+  void FaceViewerAt(double a, double b, FrameState& frame) const;  // the same at angles a, b
   void ProjectSteps(double scale);               // m_stepX/Y and m_edgeX/Y
   void ProjectCorners(const FrameState& frame);  // m_face and m_outline
   void PlaceOrigin(FrameState& frame) const;     // the screen point of place (0, 0, 0)
@@ -369,6 +370,30 @@ class CCubes {
   // The two halves of GameStep: a new game, and a checked move at a free place (its result).
   void StartGame();
   int PlaceMove(int i, int j, int k);
+
+  // The keyboard cursor of a game: the place it stands on, as (i, j, k), -1 before its first
+  // use (it then starts at the board's centre), and whether it shows: from the first cursor
+  // key of a game until the next press on the board. HandleInput writes both; the frame
+  // draws the cursor after its passes while it shows. Values beyond the lattice (N shrank,
+  // or a stray write) are read through CursorPlace.
+  int m_cursor[3] = {-1, -1, -1};
+  int m_cursorShown = 0;
+
+  // The place the cursor stands on now: within the lattice, and on the front face in the
+  // flat view, where a click reaches nothing else.
+  PlaceCoords CursorPlace() const;
+  // Whether the still view looks straight along k (the 3-D option is off).
+  bool FlatView() const { return m_still != 0 && m_threeD == 0; }
+  // A key of game mode (an arrow, Page Up or Down, Space, Enter): moves, shows or plays the
+  // cursor. Returns the change level; only called in game mode.
+  int CursorKey(unsigned key);
+  // Plays the place under the cursor as a click on it would: only while a pick may be a move,
+  // on a free place of an undecided game, with no button held. True when a move was made.
+  bool CursorPlay();
+  // The frame's part: the lattice box widened by the cursor's frame, and the frame itself,
+  // drawn over the passes in white between two black lines so it shows on any background.
+  RECT WithCursor(const RECT& box, const FrameState& frame) const;
+  void DrawCursor(const FrameState& frame);
 };
 
 // The corner marker standing at ring place (i, j, k) of an N-lattice, if its bit is set in

@@ -106,7 +106,7 @@ void CCubes::DrawFrame(FrameState& frame) {
   // Outside the last frame's lattice box the back buffer holds that frame's background: with
   // the same background only the union of the last and the present box needs clearing and
   // copying. Any other background (a colour change, a blink) and a fresh buffer take it all.
-  const RECT box = LatticeBox(frame);
+  const RECT box = WithCursor(LatticeBox(frame), frame);
   RECT area;
   if (m_wholeArea || background != m_drawnBackground) {
     SetRect(&area, m_left, m_top, m_left + (m_width > 0 ? m_width : 0),
@@ -169,7 +169,7 @@ void CCubes::DrawFrame(FrameState& frame) {
           if (inside) {
             const CubeCell& cell = Cell(i, j, k);
             if (cell.layer != pass) continue;
-            if (hinting && i * 36 + j * 6 + k == m_hintPlace && cell.on == kWire)
+            if (hinting && PlaceIndex(i, j, k) == m_hintPlace && cell.on == kWire)
               place(i, j, k, m_hintColor, kSolid);
             else
               place(i, j, k, cell.color, cell.on);
@@ -189,6 +189,7 @@ void CCubes::DrawFrame(FrameState& frame) {
   if (placed) PlaceFaces(lastX, lastY);
   if (pen != nullptr) SelectObject(m_hdcMem, pen);
   if (brush != nullptr) SelectObject(m_hdcMem, brush);
+  DrawCursor(frame);
 
   PickOutcome(frame);
   EndSurfaceFrame(area);

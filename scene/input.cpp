@@ -24,6 +24,12 @@ int Difference(int a, int b) {
   return static_cast<int>(d);
 }
 
+// The keys that only move the keyboard cursor.
+bool CursorOnlyKey(WPARAM key) {
+  return key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN || key == VK_PRIOR ||
+         key == VK_NEXT;
+}
+
 }  // namespace
 
 int CCubes::HandleInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -59,6 +65,12 @@ int CCubes::HandleInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
       break;
 
     case WM_KEYDOWN:
+      // The arrows and Page Up and Down move the keyboard cursor of a game; outside one they
+      // are no keys of the typed line and leave everything as it is.
+      if (CursorOnlyKey(wParam)) {
+        if (m_gameOn == 1) level = CursorKey(static_cast<unsigned>(wParam));
+        break;
+      }
       m_unknownTyped[0] = '\0';  // a key ends the notice of a command not understood
       switch (wParam) {
         case VK_BACK:
@@ -68,6 +80,8 @@ int CCubes::HandleInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
           m_input[m_inputLen] = '\0';
           break;
         case VK_RETURN:
+          // In a game Enter plays the place under the cursor, as Space does.
+          if (m_gameOn == 1) level = CursorKey(VK_RETURN);
           // A line the language does not know is kept for the status line (terminated first,
           // as runLine does).
           m_input[sizeof m_input - 1] = '\0';
@@ -94,6 +108,7 @@ int CCubes::HandleInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
       // In a game nothing may be typed: every character empties the line again.
       if (m_gameOn != 0) clearInput();
       if (wParam == 13) runLine();
+      if (wParam == ' ' && m_gameOn == 1) level = CursorKey(' ');
       break;
     }
 
@@ -120,7 +135,9 @@ int CCubes::HandleInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
-      // Presses only act in a still view; there they wait for the next frame's pick.
+      // Presses only act in a still view; there they wait for the next frame's pick. A press
+      // on the board hands it back to the pointer: the keyboard cursor goes.
+      m_cursorShown = 0;
       m_drag = kDragNone;
       if (m_still != 0) {
         m_drag = message == WM_LBUTTONDOWN ? kPressLeft : kPressRight;

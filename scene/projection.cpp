@@ -97,11 +97,11 @@ double CCubes::AdvanceView() {
   return s;
 }
 
-void CCubes::FaceViewer(FrameState& frame) const {
+void CCubes::FaceViewer(FrameState& frame) const { FaceViewerAt(m_fa, m_fb, frame); }
+
+void CCubes::FaceViewerAt(double a, double b, FrameState& frame) const {
   const double kHalfPi = 0.5 * g_pi;       // 1.570796327
   const double kThreeHalfPi = 1.5 * g_pi;  // 4.712388981
-  const double a = m_fa;
-  const double b = m_fb;
   const bool bLow = b <= g_pi;
   frame.jMinusFacing = (a <= g_pi) == bLow;
   frame.iPlusFacing = (a <= kHalfPi || a > kThreeHalfPi) == bLow;

@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "shell/cubeview.h"
+#include "shell/toolbarkeys.h"
 
 CMainFrame* g_mainFrame = nullptr;
 CCubes* g_inputScene = nullptr;
@@ -69,6 +70,10 @@ CMainFrame::CMainFrame()
   connect(&m_game, &CGameController::SeatMoved, this, [this]() { Refresh(1); });
   // A hint blinks on a board that may be at rest.
   connect(&m_game, &CGameController::HintShown, this, &CMainFrame::Wake);
+  // What Undo move and Hint would do follows the game.
+  connect(&m_game, &CGameController::Changed, this, [this]() {
+    if (m_wndToolBar != nullptr) DescribeButtons();
+  });
   for (int n = 0; n < 4; ++n) {
     m_cubes.m_bg[n] = CycleColor(0);
     m_cubes.m_fg[n] = CycleColor(m_fgIndex[0]);
@@ -100,6 +105,7 @@ int CMainFrame::OnCreate() {
   m_wndToolBar->setObjectName("toolbar");
   addToolBar(Qt::TopToolBarArea, m_wndToolBar);
   if (!LoadToolBar()) return -1;
+  m_toolbarKeys = new CToolbarKeys(m_wndToolBar, m_wndView, this);
   AddShortcuts();
 
   m_wndStatusBar = new QStatusBar(this);
@@ -147,6 +153,7 @@ void CMainFrame::Refresh(int updateToolbar) {
   if (m_exposed) m_cubes.RenderFrame(1);
   // After the frame, so a game decided by its pick shows its result at once.
   ShowStatus();
+  DescribeBoard();
   // The buttons write the rule fields (N, the winning length, Lose to win) themselves: the
   // seats learn of such a change here. Every game step tells them itself.
   if (updateToolbar > 0) m_game.Sync();

@@ -14,6 +14,7 @@
 #include "shell/gamecontrol.h"
 
 class CCubeView;
+class CToolbarKeys;
 class QAction;
 class QLabel;
 class QMenu;
@@ -93,6 +94,8 @@ class CMainFrame : public QMainWindow {
   void OnRedoMove();
   void OnUserGuide();
   void OnQuit();
+  // F6 and Shift+F6: the focus goes from the board to the toolbar and back.
+  void OnSwitchPane();
 
   // The computer player: which side it plays (Off, Black, White, Off again) and how strongly
   // (1 .. 4), and a hint for the player to move.
@@ -161,6 +164,12 @@ class CMainFrame : public QMainWindow {
   // The frame-wide shortcuts of the play conveniences.
   void AddShortcuts();
   void SetButtonStates(int slot);
+  // The accessible descriptions of the buttons (each one's present value) and of the board;
+  // run with the button states, at every change of the game, and by every refresh.
+  void DescribeButtons();
+  void DescribeBoard();
+  // How many moves Undo move would take back now.
+  int MovesToUndo() const;
 
   // Nothing on the screen can change until an event wakes the heartbeat.
   bool AtRest() const;
@@ -181,6 +190,10 @@ class CMainFrame : public QMainWindow {
   QMessageBox* m_helpBox = nullptr;  // the built-in help, made at its first use
 
   QHash<unsigned, QAction*> m_buttonActions;  // the toolbar's buttons by command id
+
+ public:
+  // The toolbar's keys and F6, made with the toolbar (a child of the frame).
+  CToolbarKeys* m_toolbarKeys = nullptr;
 };
 
 // A toolbar image, :/toolbar/NAME.xpm with its NAME@2x.xpm rendering where there is one.

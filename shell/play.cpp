@@ -9,6 +9,7 @@
 #include <QMessageBox>
 
 #include "shell/mainframe.h"
+#include "shell/toolbarkeys.h"
 
 namespace {
 
@@ -25,7 +26,13 @@ const char* const kBuiltInHelp = QT_TRANSLATE_NOOP(
     "turn, and a straight line of the winning length decides it. Ctrl+Z takes a move back, "
     "Ctrl+Shift+Z plays it again, Ctrl+H shows a hint, Ctrl+Q quits.\n\n"
     "In the still view a left drag turns the lattice (with 3 dimensions game on) and a right "
-    "drag pulls a slice (type np2 first). The README and 'man 6 cubilon' say more.");
+    "drag pulls a slice (type np2 first).\n\n"
+    "Keyboard play: in a game the arrow keys show and move a cursor over the places (Page Up "
+    "and Page Down move it in depth in three dimensions), and Space or Enter plays the place "
+    "under it. F6 moves between the board and the toolbar; there the arrows and Tab choose a "
+    "button, Space or Enter presses it and Escape goes back. Screen readers find every "
+    "button's name and value and the board's description of the game and the cursor's place. "
+    "The README and 'man 6 cubilon' say more.");
 
 }  // namespace
 
@@ -54,6 +61,8 @@ void CMainFrame::AddShortcuts() {
       {QKeySequence(Qt::CTRL | Qt::Key_Q), &CMainFrame::OnQuit},
       {QKeySequence(Qt::Key_F1), &CMainFrame::OnUserGuide},
       {QKeySequence(Qt::CTRL | Qt::Key_H), &CMainFrame::OnHint},
+      {QKeySequence(Qt::Key_F6), &CMainFrame::OnSwitchPane},
+      {QKeySequence(Qt::SHIFT | Qt::Key_F6), &CMainFrame::OnSwitchPane},
   };
   // Window-wide, so they work while the view has the focus; a shortcut is taken before the
   // view would turn the key into a typed character.
@@ -88,6 +97,10 @@ void CMainFrame::OnComputerStrength() {
 void CMainFrame::OnHint() { m_computer->Hint(); }
 
 void CMainFrame::OnQuit() { close(); }
+
+void CMainFrame::OnSwitchPane() {
+  if (m_toolbarKeys != nullptr) m_toolbarKeys->SwitchPane();
+}
 
 void CMainFrame::OnUserGuide() {
   for (const QUrl& url : UserGuideUrls())

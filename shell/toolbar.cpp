@@ -82,6 +82,7 @@ bool CMainFrame::LoadToolBar() {
     const char* text = LoadStringText(item.id);
     if (image.isNull() || text == nullptr) return false;
     QString tooltip = QCoreApplication::translate("Toolbar", text);
+    const QString name = tooltip;  // what a screen reader calls it: no shortcut in it
     // The shortcut as the user's language names its keys ("Strg+N" in German).
     if (item.keys != nullptr)
       tooltip += QString(" (%1)").arg(
@@ -96,8 +97,10 @@ bool CMainFrame::LoadToolBar() {
     connect(action, &QAction::triggered, this, item.handler);
     m_buttonActions.insert(item.id, action);
     // Raised buttons, as on a classic toolbar, not flat ones.
-    if (auto* button = qobject_cast<QToolButton*>(m_wndToolBar->widgetForAction(action)))
+    if (auto* button = qobject_cast<QToolButton*>(m_wndToolBar->widgetForAction(action))) {
       button->setAutoRaise(false);
+      button->setAccessibleName(name);
+    }
   }
   return true;
 }
@@ -153,6 +156,7 @@ void CMainFrame::SetButtonStates(int slot) {
   set(ID_UNDO_MOVE, false, false);
   set(ID_HINT, false, false);
   ShowComputerSettings();
+  DescribeButtons();
 }
 
 void CMainFrame::ShowComputerSettings() {

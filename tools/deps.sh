@@ -4,7 +4,8 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools
   qt6-translations-l10n libgl-dev libgtest-dev libgmock-dev
   libbenchmark-dev xvfb xauth xdotool x11-apps xrestop imagemagick clang libclang-rt-14-dev
-  desktop-file-utils fonts-dejavu-core appstream dpkg-dev file lintian)
+  desktop-file-utils fonts-dejavu-core appstream dpkg-dev file lintian
+  at-spi2-core python3-pyatspi dbus)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,0 +1,88 @@
+// What assistive technology reads of the toolbar and the board: each button's description of
+// its present value, and the board's text, both brought up to date after every change.
+#include <QCoreApplication>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "res/strings.h"
+#include "shell/boardaccess.h"
+#include "shell/cubeview.h"
+#include "shell/mainframe.h"
+
+namespace {
+
+// The 15 colours of the toolbar's cycle, in its order.
+const char* const kColorNames[15] = {
+    QT_TRANSLATE_NOOP("CMainFrame", "black"),    QT_TRANSLATE_NOOP("CMainFrame", "white"),
+    QT_TRANSLATE_NOOP("CMainFrame", "grey"),     QT_TRANSLATE_NOOP("CMainFrame", "red"),
+    QT_TRANSLATE_NOOP("CMainFrame", "green"),    QT_TRANSLATE_NOOP("CMainFrame", "blue"),
+    QT_TRANSLATE_NOOP("CMainFrame", "cyan"),     QT_TRANSLATE_NOOP("CMainFrame", "magenta"),
+    QT_TRANSLATE_NOOP("CMainFrame", "yellow"),   QT_TRANSLATE_NOOP("CMainFrame", "orange"),
+    QT_TRANSLATE_NOOP("CMainFrame", "mint"),     QT_TRANSLATE_NOOP("CMainFrame", "lavender"),
+    QT_TRANSLATE_NOOP("CMainFrame", "sea green"), QT_TRANSLATE_NOOP("CMainFrame", "purple"),
+    QT_TRANSLATE_NOOP("CMainFrame", "brown"),
+};
+
+QString ColorName(int index) {
+  const int n = ((index % 15) + 15) % 15;
+  return QCoreApplication::translate("CMainFrame", kColorNames[n]);
+}
+
+}  // namespace
+
+int CMainFrame::MovesToUndo() const {
+  const GameSnapshot game = m_game.Snapshot();
+  if (!game.on) return 0;
+  // As the controller takes them back: down to and with the last move of a person here.
+  for (int t = game.moveCount - 1; t >= 0; --t) {
+    const CSeat* seat = m_game.Seat(game.ByWhite(t) ? CGameController::kWhite : CGameController::kBlack);
+    if (seat != nullptr && seat->AtThisWindow()) return game.moveCount - t;
+  }
+  return 0;
+}
+
+void CMainFrame::DescribeButtons() {
+  const int slot = m_cubes.ActiveSlot();
+  const CFrameCubes& s = m_cubes;
+  const auto onOff = [](bool on) { return on ? tr("on") : tr("off"); };
+  QString computer = tr("off");
+  if (m_computer->Side() == kComputerBlack) computer = tr("Black");
+  if (m_computer->Side() == kComputerWhite) computer = tr("White");
+  const int undo = MovesToUndo();
+  QString undoText = tr("nothing to undo");
+  if (undo == 1) undoText = tr("takes back the last move");
+  if (undo > 1) undoText = tr("takes back the last %1 moves").arg(undo);
+  const GameSnapshot game = m_game.Snapshot();
+  QString hintText = tr("no hint now");
+  if (m_game.PersonToMove())
+    hintText = game.whiteToMove ? tr("shows a move for White") : tr("shows a move for Black");
+  const struct {
+    unsigned id;
+    QString text;
+  } descriptions[] = {
+      {ID_BACKGROUND_COLOR, tr("Background color: %1").arg(ColorName(m_bgIndex[slot]))},
+      {ID_FOREGROUND_COLOR, tr("Line color: %1").arg(ColorName(m_fgIndex[slot]))},
+      {ID_CUBE_RELATIVE_SIZE, tr("Cube size: %1 tenths of the spacing").arg(s.m_relSize[0] + 1)},
+      {ID_CUBES_ABSOLUTE_SIZE, tr("Zoom: %1").arg(m_absSize * 0.2 + 1.0, 0, 'f', 1)},
+      {ID_GAME_ON, m_cubes.m_gameOn == 1 ? tr("Game on: a game is on") : tr("Game on: no game")},
+      {ID_ADJUST_LINE_LENGTH, tr("Winning length: %1").arg(s.WinningLength())},
+      {ID_NUMBER_OF_CUBES, tr("Number of cubes: %1").arg(s.m_n)},
+      {ID_THREE_DIMENSIONS, tr("3 dimensions game: %1").arg(onOff(s.m_threeD != 0))},
+      {ID_LOSE_TO_WIN, tr("Lose to win: %1").arg(onOff(s.m_loseToWin != 0))},
+      {ID_COMPUTER_PLAYER, tr("Computer player: %1").arg(computer)},
+      {ID_COMPUTER_STRENGTH, tr("Computer strength: %1 of 4").arg(m_computer->Strength())},
+      {ID_UNDO_MOVE, tr("Undo move: %1").arg(undoText)},
+      {ID_HINT, tr("Hint: %1").arg(hintText)},
+  };
+  for (const auto& d : descriptions) {
+    QAction* action = m_buttonActions.value(d.id, nullptr);
+    QWidget* button = action != nullptr ? m_wndToolBar->widgetForAction(action) : nullptr;
+    // Set only when it changed: each change is an event a screen reader may speak.
+    if (button != nullptr && button->accessibleDescription() != d.text)
+      button->setAccessibleDescription(d.text);
+  }
+}
+
+void CMainFrame::DescribeBoard() {
+  if (m_wndView != nullptr) m_wndView->SetBoardText(BoardDescription(m_cubes, m_game.Snapshot()));
+}
