@@ -86,7 +86,7 @@ Type a command and press Enter, for example fa45 (an angle), ns3 (three cubes a 
 
 In the still view a left drag turns the lattice (with 3 dimensions game on) and a right drag pulls a slice (type np2 first). The README and &apos;man 6 cubilon&apos; say more.</source>
         <extracomment>The short help shown by F1 when no viewer can open the user guide. The commands (fa45, ns3, tm, np2) are typed as they stand; name the keys as the toolbar&apos;s tooltips do in your language (German: Strg+N), and the buttons by their tooltips (&quot;Game on&quot;, &quot;3 dimensions game&quot;).</extracomment>
-        <translation>Cubilon: un reticolo di cubi e un gioco di k in fila.
+        <translation type="vanished">Cubilon: un reticolo di cubi e un gioco di k in fila.
 
 Scrivi un comando e premi Invio, per esempio fa45 (un angolo), ns3 (tre cubi per lato) o tm (vista ferma). «Nuova partita» (Ctrl+N) inizia una partita: il Bianco e il Nero fanno clic a turno su posti liberi, e una linea retta della lunghezza vincente la decide. Ctrl+Z annulla una mossa, Ctrl+Shift+Z la rigioca, Ctrl+H mostra un suggerimento, Ctrl+Q esce.
 
@@ -96,6 +96,169 @@ Nella vista ferma, trascinare col tasto sinistro gira il reticolo (con «Partita
         <source>Cubilon help</source>
         <extracomment>Title of the window with the short help.</extracomment>
         <translation>Guida di Cubilon</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lavender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sea green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing to undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>takes back the last move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>takes back the last %1 moves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no hint now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>shows a move for White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>shows a move for Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background color: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line color: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cube size: %1 tenths of the spacing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game on: a game is on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game on: no game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Winning length: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of cubes: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 dimensions game: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lose to win: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer player: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo move: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cubilon: a lattice of cubes and a k-in-a-row game.
+
+Type a command and press Enter, for example fa45 (an angle), ns3 (three cubes a side) or tm (still view). Game on (Ctrl+N) starts a game: White and Black click free places in turn, and a straight line of the winning length decides it. Ctrl+Z takes a move back, Ctrl+Shift+Z plays it again, Ctrl+H shows a hint, Ctrl+Q quits.
+
+In the still view a left drag turns the lattice (with 3 dimensions game on) and a right drag pulls a slice (type np2 first).
+
+Keyboard play: in a game the arrow keys show and move a cursor over the places (Page Up and Page Down move it in depth in three dimensions), and Space or Enter plays the place under it. F6 moves between the board and the toolbar; there the arrows and Tab choose a button, Space or Enter presses it and Escape goes back. Screen readers find every button&apos;s name and value and the board&apos;s description of the game and the cursor&apos;s place. The README and &apos;man 6 cubilon&apos; say more.</source>
+        <extracomment>The short help shown by F1 when no viewer can open the user guide. The commands (fa45, ns3, tm, np2) are typed as they stand; name the keys as the toolbar&apos;s tooltips do in your language (German: Strg+N), and the buttons by their tooltips (&quot;Game on&quot;, &quot;3 dimensions game&quot;).</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
