@@ -33,7 +33,9 @@ for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$work/display")"
 unset QT_SCALE_FACTOR QT_QPA_PLATFORM
 
-hz=$(getconf CLK_TCK)
+# The CPU time of all the process's threads so far, in nanoseconds: the scheduler's own count,
+# finer than the 10 ms clock ticks of /proc/PID/stat, which a resting window may never reach.
+cpu_ns() { cat /proc/"$app"/task/*/schedstat | awk '{ t += $1 } END { printf "%.0f", t }'; }
 # launch COMMAND...: starts it in the background as $app and lets it start and settle.
 launch() {
   "$@" >/dev/null 2>&1 &
@@ -44,12 +46,12 @@ launch() {
 # sample: prints "cpu peak_kB" of $app over the next SECONDS.
 sample() {
   local t0 t1 s0 s1 peak
-  t0=$(awk '{print $14 + $15}' "/proc/$app/stat"); s0=$(date +%s.%N)
+  t0=$(cpu_ns); s0=$(date +%s.%N)
   sleep "$seconds"
-  t1=$(awk '{print $14 + $15}' "/proc/$app/stat"); s1=$(date +%s.%N)
+  t1=$(cpu_ns); s1=$(date +%s.%N)
   peak=$(awk '/VmHWM/ {print $2}' "/proc/$app/status")
-  awk -v t0="$t0" -v t1="$t1" -v s0="$s0" -v s1="$s1" -v hz="$hz" -v peak="$peak" \
-    'BEGIN { printf "%.3f %d\n", (t1 - t0) / hz / (s1 - s0) * 100, peak }'
+  awk -v t0="$t0" -v t1="$t1" -v s0="$s0" -v s1="$s1" -v peak="$peak" \
+    'BEGIN { printf "%.3f %d\n", (t1 - t0) / 1e9 / (s1 - s0) * 100, peak }'
 }
 finish() {
   kill "$app" 2>/dev/null; wait "$app" 2>/dev/null || true
@@ -86,11 +88,11 @@ awk -v bc="$bare_cpu" -v bp="$bare_peak" -v ac="$anim_cpu" -v ap="$anim_peak" -v
   -v sp="$still_peak" -v uc="$unmapped_cpu" -v s="$seconds" 'BEGIN {
   printf "under Xvfb, %d s each: bare Qt window (toolbar, status line, label at 20 Hz) CPU %.2f %% of one core, peak resident memory %.1f MB\n", s, bc, bp / 1024
   ra = bc > 0 ? ac / bc : 99
-  printf "cubilon animating: CPU %.2f %%, %.2f times the bare window (target <= 1.0) %s\n", ac, ra, ra <= 1.0 ? "PASS" : "MISS"
+  printf "cubilon animating: CPU %.2f %%, %.2f times the bare window (target <= 0.7) %s\n", ac, ra, ra <= 0.7 ? "PASS" : "MISS"
   rs = bc > 0 ? sc / bc : 99
-  printf "cubilon in a still view, nothing changing: CPU %.2f %%, %.2f times the bare window (target <= 0.5) %s\n", sc, rs, rs <= 0.5 ? "PASS" : "MISS"
+  printf "cubilon in a still view, nothing changing: CPU %.2f %%, %.2f times the bare window (target <= 0.05) %s\n", sc, rs, rs <= 0.05 ? "PASS" : "MISS"
   ru = ac > 0 ? uc / ac : 99
-  printf "cubilon animating with its window unmapped: CPU %.2f %%, %.2f times the same window visible (measured, no target)\n", uc, ru
+  printf "cubilon animating with its window unmapped: CPU %.2f %%, %.2f times the same window visible (target <= 0.05) %s\n", uc, ru, ru <= 0.05 ? "PASS" : "MISS"
   r = ap / bp
   printf "cubilon peak resident memory %.1f MB animating, %.1f MB still: %.3f times the bare window (target <= 1.05) %s\n", ap / 1024, sp / 1024, r, r <= 1.05 ? "PASS" : "MISS"
   printf "ratios: animating / bare %.2f, still at rest / bare %.2f, unmapped / visible %.2f\n", ra, rs, ru
