@@ -2,6 +2,100 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>CBoard</name>
+    <message>
+        <source>Board</source>
+        <extracomment>The board&apos;s accessible name, read by a screen reader: the canvas of the game.</extracomment>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <extracomment>What stands on the cursor&apos;s place: nothing (&quot;Place 1, 2, 0: free.&quot;).</extracomment>
+        <translation>libre</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <extracomment>What stands on the cursor&apos;s place: a cube of Black&apos;s or White&apos;s, the players named as in &quot;Black wins&quot; (&quot;Place 1, 2, 0: Black.&quot;).</extracomment>
+        <translation>ocupada por las negras</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>ocupada por las blancas</translation>
+    </message>
+    <message>
+        <source>Place %1: %2.</source>
+        <extracomment>The keyboard cursor&apos;s place in a screen reader&apos;s description of the board: %1 its coordinates (&quot;1, 2, 0&quot;), %2 &quot;free&quot;, &quot;Black&quot; or &quot;White&quot;.</extracomment>
+        <translation>Casilla %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 × %1 × %1</source>
+        <extracomment>The lattice&apos;s size in the board&apos;s description: %1 cubes a side.</extracomment>
+        <translation>%1 × %1 × %1</translation>
+    </message>
+    <message>
+        <source>%1, no game on.</source>
+        <extracomment>The board&apos;s description without a game: %1 is the size (&quot;3 × 3 × 3&quot;).</extracomment>
+        <translation>%1, ninguna partida en curso.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n in a row to lose</source>
+        <extracomment>The rule in the board&apos;s description (&quot;3 × 3 × 3, 3 in a row to lose, White to move.&quot;).</extracomment>
+        <translation>
+            <numerusform>%n en raya para perder</numerusform>
+            <numerusform>%n en raya para perder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n in a row to win</source>
+        <translation>
+            <numerusform>%n en raya para ganar</numerusform>
+            <numerusform>%n en raya para ganar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>White to move</source>
+        <translation>turno de las blancas</translation>
+    </message>
+    <message>
+        <source>Black to move</source>
+        <translation>turno de las negras</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>empate</translation>
+    </message>
+    <message>
+        <source>White wins</source>
+        <translation>ganan las blancas</translation>
+    </message>
+    <message>
+        <source>Black wins</source>
+        <translation>ganan las negras</translation>
+    </message>
+    <message>
+        <source>White loses</source>
+        <translation>pierden las blancas</translation>
+    </message>
+    <message>
+        <source>Black loses</source>
+        <translation>pierden las negras</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3.</source>
+        <extracomment>The board&apos;s description in a game: the size (%1, &quot;3 × 3 × 3&quot;), the rule (%2, &quot;3 in a row to win&quot;) and the turn or the result (%3, &quot;White to move&quot;, &quot;Black wins&quot;).</extracomment>
+        <translation>%1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>White played %1.</source>
+        <extracomment>The last move in the board&apos;s description: %1 its place (&quot;1, 2, 0&quot;).</extracomment>
+        <translation>Última jugada de las blancas: %1.</translation>
+    </message>
+    <message>
+        <source>Black played %1.</source>
+        <translation>Última jugada de las negras: %1.</translation>
+    </message>
+</context>
+<context>
     <name>CMainFrame</name>
     <message>
         <source>White wins</source>
@@ -80,174 +174,165 @@
         <translation>Fuerza del ordenador: %1 de 4</translation>
     </message>
     <message>
-        <source>Cubilon: a lattice of cubes and a k-in-a-row game.
-
-Type a command and press Enter, for example fa45 (an angle), ns3 (three cubes a side) or tm (still view). Game on (Ctrl+N) starts a game: White and Black click free places in turn, and a straight line of the winning length decides it. Ctrl+Z takes a move back, Ctrl+Shift+Z plays it again, Ctrl+H shows a hint, Ctrl+Q quits.
-
-In the still view a left drag turns the lattice (with 3 dimensions game on) and a right drag pulls a slice (type np2 first). The README and &apos;man 6 cubilon&apos; say more.</source>
-        <extracomment>The short help shown by F1 when no viewer can open the user guide. The commands (fa45, ns3, tm, np2) are typed as they stand; name the keys as the toolbar&apos;s tooltips do in your language (German: Strg+N), and the buttons by their tooltips (&quot;Game on&quot;, &quot;3 dimensions game&quot;).</extracomment>
-        <translation type="vanished">Cubilon: una retícula de cubos y un juego de k en raya.
-
-Escriba una orden y pulse Intro, por ejemplo fa45 (un ángulo), ns3 (tres cubos por lado) o tm (vista fija). «Nueva partida» (Control+N) empieza una partida: blancas y negras hacen clic por turnos en casillas libres, y una línea recta de la longitud ganadora la decide. Control+Z deshace una jugada, Control+Mayúsculas+Z la repite, Control+H muestra una pista, Control+Q sale.
-
-En la vista fija, arrastrar con el botón izquierdo gira la retícula (con «Partida en 3 dimensiones» activada) y arrastrar con el derecho saca una capa (escriba antes np2). El README y «man 6 cubilon» dicen más.</translation>
-    </message>
-    <message>
         <source>Cubilon help</source>
         <extracomment>Title of the window with the short help.</extracomment>
         <translation>Ayuda de Cubilon</translation>
     </message>
     <message>
         <source>black</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A colour of the background and line colour buttons, read by a screen reader as the value of &quot;Background color: %1&quot; and &quot;Line color: %1&quot;: a bare name that fits both.</extracomment>
+        <translation>negro</translation>
     </message>
     <message>
         <source>white</source>
-        <translation type="unfinished"></translation>
+        <translation>blanco</translation>
     </message>
     <message>
         <source>grey</source>
-        <translation type="unfinished"></translation>
+        <translation>gris</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>rojo</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>verde</translation>
     </message>
     <message>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>azul</translation>
     </message>
     <message>
         <source>cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>cian</translation>
     </message>
     <message>
         <source>magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>magenta</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>amarillo</translation>
     </message>
     <message>
         <source>orange</source>
-        <translation type="unfinished"></translation>
+        <translation>naranja</translation>
     </message>
     <message>
         <source>mint</source>
-        <translation type="unfinished"></translation>
+        <translation>menta</translation>
     </message>
     <message>
         <source>lavender</source>
-        <translation type="unfinished"></translation>
+        <translation>lavanda</translation>
     </message>
     <message>
         <source>sea green</source>
-        <translation type="unfinished"></translation>
+        <translation>verde mar</translation>
     </message>
     <message>
         <source>purple</source>
-        <translation type="unfinished"></translation>
+        <translation>morado</translation>
     </message>
     <message>
         <source>brown</source>
-        <translation type="unfinished"></translation>
+        <translation>marrón</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The value of a switch button, read by a screen reader (&quot;Lose to win: on&quot;, &quot;Lose to win: off&quot;); off also stands for the computer player playing no side.</extracomment>
+        <translation>activado</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>desactivado</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The value of the computer player button: the side it plays, named as in &quot;Black wins&quot; (&quot;Computer player: Black&quot;).</extracomment>
+        <translation>juega con negras</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>juega con blancas</translation>
     </message>
     <message>
         <source>nothing to undo</source>
-        <translation type="unfinished"></translation>
+        <extracomment>What the undo move button would do, read by a screen reader after &quot;Undo move: &quot;.</extracomment>
+        <translation>nada que deshacer</translation>
     </message>
     <message>
         <source>takes back the last move</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>takes back the last %1 moves</source>
-        <translation type="unfinished"></translation>
+        <translation>deshace la última jugada</translation>
     </message>
     <message>
         <source>no hint now</source>
-        <translation type="unfinished"></translation>
+        <extracomment>What the hint button would do, read by a screen reader after &quot;Hint: &quot;.</extracomment>
+        <translation>ahora no hay pista</translation>
     </message>
     <message>
         <source>shows a move for White</source>
-        <translation type="unfinished"></translation>
+        <translation>muestra una jugada para las blancas</translation>
     </message>
     <message>
         <source>shows a move for Black</source>
-        <translation type="unfinished"></translation>
+        <translation>muestra una jugada para las negras</translation>
     </message>
     <message>
         <source>Background color: %1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The background colour button&apos;s value, read by a screen reader: %1 is a colour&apos;s name (&quot;black&quot;, &quot;sea green&quot;), its name alone.</extracomment>
+        <translation>Color de fondo: %1</translation>
     </message>
     <message>
         <source>Line color: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de las líneas: %1</translation>
     </message>
     <message>
         <source>Cube size: %1 tenths of the spacing</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 from 1 to 10: each cube&apos;s side in tenths of the distance between places.</extracomment>
+        <translation>Tamaño del cubo: %1 décimas del espaciado</translation>
     </message>
     <message>
         <source>Zoom: %1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is the lattice&apos;s scale, 0.2 to 1.8 in steps of 0.2.</extracomment>
+        <translation>Zoom: %1</translation>
     </message>
     <message>
         <source>Game on: a game is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva partida: hay una partida en curso</translation>
     </message>
     <message>
         <source>Game on: no game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva partida: ninguna partida</translation>
     </message>
     <message>
         <source>Winning length: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud ganadora: %1</translation>
     </message>
     <message>
         <source>Number of cubes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de cubos: %1</translation>
     </message>
     <message>
         <source>3 dimensions game: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida en 3 dimensiones: %1</translation>
     </message>
     <message>
         <source>Lose to win: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Perder para ganar: %1</translation>
     </message>
     <message>
         <source>Computer player: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenador: %1</translation>
     </message>
     <message>
         <source>Undo move: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer jugada: %1</translation>
     </message>
     <message>
         <source>Hint: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista: %1</translation>
     </message>
     <message>
         <source>Cubilon: a lattice of cubes and a k-in-a-row game.
@@ -258,7 +343,21 @@ In the still view a left drag turns the lattice (with 3 dimensions game on) and 
 
 Keyboard play: in a game the arrow keys show and move a cursor over the places (Page Up and Page Down move it in depth in three dimensions), and Space or Enter plays the place under it. F6 moves between the board and the toolbar; there the arrows and Tab choose a button, Space or Enter presses it and Escape goes back. Screen readers find every button&apos;s name and value and the board&apos;s description of the game and the cursor&apos;s place. The README and &apos;man 6 cubilon&apos; say more.</source>
         <extracomment>The short help shown by F1 when no viewer can open the user guide. The commands (fa45, ns3, tm, np2) are typed as they stand; name the keys as the toolbar&apos;s tooltips do in your language (German: Strg+N), and the buttons by their tooltips (&quot;Game on&quot;, &quot;3 dimensions game&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cubilon: una retícula de cubos y un juego de k en raya.
+
+Escriba una orden y pulse Intro, por ejemplo fa45 (un ángulo), ns3 (tres cubos por lado) o tm (vista fija). «Nueva partida» (Control+N) empieza una partida: blancas y negras hacen clic por turnos en casillas libres, y una línea recta de la longitud ganadora la decide. Control+Z deshace una jugada, Control+Mayúsculas+Z la repite, Control+H muestra una pista, Control+Q sale.
+
+En la vista fija, arrastrar con el botón izquierdo gira la retícula (con «Partida en 3 dimensiones» activada) y arrastrar con el derecho saca una capa (escriba antes np2).
+
+Juego con el teclado: en una partida, las flechas muestran y mueven un cursor por las casillas (Re Pág y Av Pág lo mueven en profundidad en 3 dimensiones), y Espacio o Intro juega la casilla en la que está. F6 pasa del tablero a la barra de herramientas y viceversa; allí las flechas y Tab eligen un botón, Espacio o Intro lo pulsa y Esc vuelve atrás. Los lectores de pantalla encuentran el nombre y el valor de cada botón y la descripción del tablero, con el estado de la partida y la casilla del cursor. El README y «man 6 cubilon» dicen más.</translation>
+    </message>
+    <message numerus="yes">
+        <source>takes back the last %n moves</source>
+        <extracomment>%n is 2 or more: the moves back to and with the last of a player at this window.</extracomment>
+        <translation>
+            <numerusform>deshace %n jugada</numerusform>
+            <numerusform>deshace las %n últimas jugadas</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,100 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CBoard</name>
+    <message>
+        <source>Board</source>
+        <extracomment>The board&apos;s accessible name, read by a screen reader: the canvas of the game.</extracomment>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <extracomment>What stands on the cursor&apos;s place: nothing (&quot;Place 1, 2, 0: free.&quot;).</extracomment>
+        <translation>libre</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <extracomment>What stands on the cursor&apos;s place: a cube of Black&apos;s or White&apos;s, the players named as in &quot;Black wins&quot; (&quot;Place 1, 2, 0: Black.&quot;).</extracomment>
+        <translation>occupée par les Noirs</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>occupée par les Blancs</translation>
+    </message>
+    <message>
+        <source>Place %1: %2.</source>
+        <extracomment>The keyboard cursor&apos;s place in a screen reader&apos;s description of the board: %1 its coordinates (&quot;1, 2, 0&quot;), %2 &quot;free&quot;, &quot;Black&quot; or &quot;White&quot;.</extracomment>
+        <translation>Case %1 : %2.</translation>
+    </message>
+    <message>
+        <source>%1 × %1 × %1</source>
+        <extracomment>The lattice&apos;s size in the board&apos;s description: %1 cubes a side.</extracomment>
+        <translation>%1 × %1 × %1</translation>
+    </message>
+    <message>
+        <source>%1, no game on.</source>
+        <extracomment>The board&apos;s description without a game: %1 is the size (&quot;3 × 3 × 3&quot;).</extracomment>
+        <translation>%1, aucune partie en cours.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n in a row to lose</source>
+        <extracomment>The rule in the board&apos;s description (&quot;3 × 3 × 3, 3 in a row to lose, White to move.&quot;).</extracomment>
+        <translation>
+            <numerusform>%n aligné pour perdre</numerusform>
+            <numerusform>%n alignés pour perdre</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n in a row to win</source>
+        <translation>
+            <numerusform>%n aligné pour gagner</numerusform>
+            <numerusform>%n alignés pour gagner</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>White to move</source>
+        <translation>aux Blancs de jouer</translation>
+    </message>
+    <message>
+        <source>Black to move</source>
+        <translation>aux Noirs de jouer</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>partie nulle</translation>
+    </message>
+    <message>
+        <source>White wins</source>
+        <translation>les Blancs gagnent</translation>
+    </message>
+    <message>
+        <source>Black wins</source>
+        <translation>les Noirs gagnent</translation>
+    </message>
+    <message>
+        <source>White loses</source>
+        <translation>les Blancs perdent</translation>
+    </message>
+    <message>
+        <source>Black loses</source>
+        <translation>les Noirs perdent</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3.</source>
+        <extracomment>The board&apos;s description in a game: the size (%1, &quot;3 × 3 × 3&quot;), the rule (%2, &quot;3 in a row to win&quot;) and the turn or the result (%3, &quot;White to move&quot;, &quot;Black wins&quot;).</extracomment>
+        <translation>%1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>White played %1.</source>
+        <extracomment>The last move in the board&apos;s description: %1 its place (&quot;1, 2, 0&quot;).</extracomment>
+        <translation>Les Blancs ont joué en %1.</translation>
+    </message>
+    <message>
+        <source>Black played %1.</source>
+        <translation>Les Noirs ont joué en %1.</translation>
+    </message>
+</context>
+<context>
     <name>CMainFrame</name>
     <message>
         <source>White wins</source>
@@ -80,174 +174,165 @@
         <translation>Force de l’ordinateur : %1 sur 4</translation>
     </message>
     <message>
-        <source>Cubilon: a lattice of cubes and a k-in-a-row game.
-
-Type a command and press Enter, for example fa45 (an angle), ns3 (three cubes a side) or tm (still view). Game on (Ctrl+N) starts a game: White and Black click free places in turn, and a straight line of the winning length decides it. Ctrl+Z takes a move back, Ctrl+Shift+Z plays it again, Ctrl+H shows a hint, Ctrl+Q quits.
-
-In the still view a left drag turns the lattice (with 3 dimensions game on) and a right drag pulls a slice (type np2 first). The README and &apos;man 6 cubilon&apos; say more.</source>
-        <extracomment>The short help shown by F1 when no viewer can open the user guide. The commands (fa45, ns3, tm, np2) are typed as they stand; name the keys as the toolbar&apos;s tooltips do in your language (German: Strg+N), and the buttons by their tooltips (&quot;Game on&quot;, &quot;3 dimensions game&quot;).</extracomment>
-        <translation type="vanished">Cubilon : un réseau de cubes et un jeu d’alignement.
-
-Tapez une commande et appuyez sur Entrée, par exemple fa45 (un angle), ns3 (trois cubes par côté) ou tm (vue fixe). « Nouvelle partie » (Ctrl+N) lance une partie : les Blancs et les Noirs cliquent tour à tour sur des cases libres, et une ligne droite de la longueur gagnante décide de la partie. Ctrl+Z reprend un coup, Ctrl+Maj+Z le rejoue, Ctrl+H montre un indice, Ctrl+Q quitte.
-
-Dans la vue fixe, glisser avec le bouton gauche tourne le réseau (quand « Partie en 3 dimensions » est activée) et glisser avec le bouton droit tire une tranche (tapez d’abord np2). Le README et « man 6 cubilon » en disent plus.</translation>
-    </message>
-    <message>
         <source>Cubilon help</source>
         <extracomment>Title of the window with the short help.</extracomment>
         <translation>Aide de Cubilon</translation>
     </message>
     <message>
         <source>black</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A colour of the background and line colour buttons, read by a screen reader as the value of &quot;Background color: %1&quot; and &quot;Line color: %1&quot;: a bare name that fits both.</extracomment>
+        <translation>noir</translation>
     </message>
     <message>
         <source>white</source>
-        <translation type="unfinished"></translation>
+        <translation>blanc</translation>
     </message>
     <message>
         <source>grey</source>
-        <translation type="unfinished"></translation>
+        <translation>gris</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>rouge</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>vert</translation>
     </message>
     <message>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>bleu</translation>
     </message>
     <message>
         <source>cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>cyan</translation>
     </message>
     <message>
         <source>magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>magenta</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>jaune</translation>
     </message>
     <message>
         <source>orange</source>
-        <translation type="unfinished"></translation>
+        <translation>orange</translation>
     </message>
     <message>
         <source>mint</source>
-        <translation type="unfinished"></translation>
+        <translation>menthe</translation>
     </message>
     <message>
         <source>lavender</source>
-        <translation type="unfinished"></translation>
+        <translation>lavande</translation>
     </message>
     <message>
         <source>sea green</source>
-        <translation type="unfinished"></translation>
+        <translation>vert marin</translation>
     </message>
     <message>
         <source>purple</source>
-        <translation type="unfinished"></translation>
+        <translation>violet</translation>
     </message>
     <message>
         <source>brown</source>
-        <translation type="unfinished"></translation>
+        <translation>marron</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The value of a switch button, read by a screen reader (&quot;Lose to win: on&quot;, &quot;Lose to win: off&quot;); off also stands for the computer player playing no side.</extracomment>
+        <translation>activé</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>désactivé</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The value of the computer player button: the side it plays, named as in &quot;Black wins&quot; (&quot;Computer player: Black&quot;).</extracomment>
+        <translation>joue les Noirs</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>joue les Blancs</translation>
     </message>
     <message>
         <source>nothing to undo</source>
-        <translation type="unfinished"></translation>
+        <extracomment>What the undo move button would do, read by a screen reader after &quot;Undo move: &quot;.</extracomment>
+        <translation>rien à reprendre</translation>
     </message>
     <message>
         <source>takes back the last move</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>takes back the last %1 moves</source>
-        <translation type="unfinished"></translation>
+        <translation>reprend le dernier coup</translation>
     </message>
     <message>
         <source>no hint now</source>
-        <translation type="unfinished"></translation>
+        <extracomment>What the hint button would do, read by a screen reader after &quot;Hint: &quot;.</extracomment>
+        <translation>pas d’indice pour l’instant</translation>
     </message>
     <message>
         <source>shows a move for White</source>
-        <translation type="unfinished"></translation>
+        <translation>montre un coup pour les Blancs</translation>
     </message>
     <message>
         <source>shows a move for Black</source>
-        <translation type="unfinished"></translation>
+        <translation>montre un coup pour les Noirs</translation>
     </message>
     <message>
         <source>Background color: %1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The background colour button&apos;s value, read by a screen reader: %1 is a colour&apos;s name (&quot;black&quot;, &quot;sea green&quot;), its name alone.</extracomment>
+        <translation>Couleur du fond : %1</translation>
     </message>
     <message>
         <source>Line color: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur des traits : %1</translation>
     </message>
     <message>
         <source>Cube size: %1 tenths of the spacing</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 from 1 to 10: each cube&apos;s side in tenths of the distance between places.</extracomment>
+        <translation>Taille des cubes : %1 dixièmes de l’espacement</translation>
     </message>
     <message>
         <source>Zoom: %1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is the lattice&apos;s scale, 0.2 to 1.8 in steps of 0.2.</extracomment>
+        <translation>Zoom : %1</translation>
     </message>
     <message>
         <source>Game on: a game is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle partie : une partie est en cours</translation>
     </message>
     <message>
         <source>Game on: no game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle partie : aucune partie</translation>
     </message>
     <message>
         <source>Winning length: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur gagnante : %1</translation>
     </message>
     <message>
         <source>Number of cubes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de cubes : %1</translation>
     </message>
     <message>
         <source>3 dimensions game: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie en 3 dimensions : %1</translation>
     </message>
     <message>
         <source>Lose to win: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui perd gagne : %1</translation>
     </message>
     <message>
         <source>Computer player: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinateur : %1</translation>
     </message>
     <message>
         <source>Undo move: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre le coup : %1</translation>
     </message>
     <message>
         <source>Hint: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice : %1</translation>
     </message>
     <message>
         <source>Cubilon: a lattice of cubes and a k-in-a-row game.
@@ -258,7 +343,21 @@ In the still view a left drag turns the lattice (with 3 dimensions game on) and 
 
 Keyboard play: in a game the arrow keys show and move a cursor over the places (Page Up and Page Down move it in depth in three dimensions), and Space or Enter plays the place under it. F6 moves between the board and the toolbar; there the arrows and Tab choose a button, Space or Enter presses it and Escape goes back. Screen readers find every button&apos;s name and value and the board&apos;s description of the game and the cursor&apos;s place. The README and &apos;man 6 cubilon&apos; say more.</source>
         <extracomment>The short help shown by F1 when no viewer can open the user guide. The commands (fa45, ns3, tm, np2) are typed as they stand; name the keys as the toolbar&apos;s tooltips do in your language (German: Strg+N), and the buttons by their tooltips (&quot;Game on&quot;, &quot;3 dimensions game&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cubilon : un réseau de cubes et un jeu d’alignement.
+
+Tapez une commande et appuyez sur Entrée, par exemple fa45 (un angle), ns3 (trois cubes par côté) ou tm (vue fixe). « Nouvelle partie » (Ctrl+N) lance une partie : les Blancs et les Noirs cliquent tour à tour sur des cases libres, et une ligne droite de la longueur gagnante décide de la partie. Ctrl+Z reprend un coup, Ctrl+Maj+Z le rejoue, Ctrl+H montre un indice, Ctrl+Q quitte.
+
+Dans la vue fixe, glisser avec le bouton gauche tourne le réseau (quand « Partie en 3 dimensions » est activée) et glisser avec le bouton droit tire une tranche (tapez d’abord np2).
+
+Jeu au clavier : pendant une partie, les flèches font apparaître et déplacent un curseur sur les cases (Page précédente et Page suivante le déplacent en profondeur en 3 dimensions), et Espace ou Entrée joue la case sous le curseur. F6 passe du plateau à la barre d’outils et inversement ; là, les flèches et Tab choisissent un bouton, Espace ou Entrée l’actionne et Échap revient en arrière. Les lecteurs d’écran trouvent le nom et la valeur de chaque bouton, ainsi que la description du plateau, qui donne l’état de la partie et la case du curseur. Le README et « man 6 cubilon » en disent plus.</translation>
+    </message>
+    <message numerus="yes">
+        <source>takes back the last %n moves</source>
+        <extracomment>%n is 2 or more: the moves back to and with the last of a player at this window.</extracomment>
+        <translation>
+            <numerusform>reprend %n coup</numerusform>
+            <numerusform>reprend les %n derniers coups</numerusform>
+        </translation>
     </message>
 </context>
 <context>

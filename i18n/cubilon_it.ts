@@ -2,6 +2,100 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>CBoard</name>
+    <message>
+        <source>Board</source>
+        <extracomment>The board&apos;s accessible name, read by a screen reader: the canvas of the game.</extracomment>
+        <translation>Scacchiera</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <extracomment>What stands on the cursor&apos;s place: nothing (&quot;Place 1, 2, 0: free.&quot;).</extracomment>
+        <translation>libero</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <extracomment>What stands on the cursor&apos;s place: a cube of Black&apos;s or White&apos;s, the players named as in &quot;Black wins&quot; (&quot;Place 1, 2, 0: Black.&quot;).</extracomment>
+        <translation>occupato dal Nero</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>occupato dal Bianco</translation>
+    </message>
+    <message>
+        <source>Place %1: %2.</source>
+        <extracomment>The keyboard cursor&apos;s place in a screen reader&apos;s description of the board: %1 its coordinates (&quot;1, 2, 0&quot;), %2 &quot;free&quot;, &quot;Black&quot; or &quot;White&quot;.</extracomment>
+        <translation>Posto %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 × %1 × %1</source>
+        <extracomment>The lattice&apos;s size in the board&apos;s description: %1 cubes a side.</extracomment>
+        <translation>%1 × %1 × %1</translation>
+    </message>
+    <message>
+        <source>%1, no game on.</source>
+        <extracomment>The board&apos;s description without a game: %1 is the size (&quot;3 × 3 × 3&quot;).</extracomment>
+        <translation>%1, nessuna partita in corso.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n in a row to lose</source>
+        <extracomment>The rule in the board&apos;s description (&quot;3 × 3 × 3, 3 in a row to lose, White to move.&quot;).</extracomment>
+        <translation>
+            <numerusform>%n in fila per perdere</numerusform>
+            <numerusform>%n in fila per perdere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n in a row to win</source>
+        <translation>
+            <numerusform>%n in fila per vincere</numerusform>
+            <numerusform>%n in fila per vincere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>White to move</source>
+        <translation>tocca al Bianco</translation>
+    </message>
+    <message>
+        <source>Black to move</source>
+        <translation>tocca al Nero</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>patta</translation>
+    </message>
+    <message>
+        <source>White wins</source>
+        <translation>vince il Bianco</translation>
+    </message>
+    <message>
+        <source>Black wins</source>
+        <translation>vince il Nero</translation>
+    </message>
+    <message>
+        <source>White loses</source>
+        <translation>perde il Bianco</translation>
+    </message>
+    <message>
+        <source>Black loses</source>
+        <translation>perde il Nero</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3.</source>
+        <extracomment>The board&apos;s description in a game: the size (%1, &quot;3 × 3 × 3&quot;), the rule (%2, &quot;3 in a row to win&quot;) and the turn or the result (%3, &quot;White to move&quot;, &quot;Black wins&quot;).</extracomment>
+        <translation>%1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>White played %1.</source>
+        <extracomment>The last move in the board&apos;s description: %1 its place (&quot;1, 2, 0&quot;).</extracomment>
+        <translation>Ultima mossa del Bianco: %1.</translation>
+    </message>
+    <message>
+        <source>Black played %1.</source>
+        <translation>Ultima mossa del Nero: %1.</translation>
+    </message>
+</context>
+<context>
     <name>CMainFrame</name>
     <message>
         <source>White wins</source>
@@ -80,174 +174,165 @@
         <translation>Forza del computer: %1 su 4</translation>
     </message>
     <message>
-        <source>Cubilon: a lattice of cubes and a k-in-a-row game.
-
-Type a command and press Enter, for example fa45 (an angle), ns3 (three cubes a side) or tm (still view). Game on (Ctrl+N) starts a game: White and Black click free places in turn, and a straight line of the winning length decides it. Ctrl+Z takes a move back, Ctrl+Shift+Z plays it again, Ctrl+H shows a hint, Ctrl+Q quits.
-
-In the still view a left drag turns the lattice (with 3 dimensions game on) and a right drag pulls a slice (type np2 first). The README and &apos;man 6 cubilon&apos; say more.</source>
-        <extracomment>The short help shown by F1 when no viewer can open the user guide. The commands (fa45, ns3, tm, np2) are typed as they stand; name the keys as the toolbar&apos;s tooltips do in your language (German: Strg+N), and the buttons by their tooltips (&quot;Game on&quot;, &quot;3 dimensions game&quot;).</extracomment>
-        <translation type="vanished">Cubilon: un reticolo di cubi e un gioco di k in fila.
-
-Scrivi un comando e premi Invio, per esempio fa45 (un angolo), ns3 (tre cubi per lato) o tm (vista ferma). «Nuova partita» (Ctrl+N) inizia una partita: il Bianco e il Nero fanno clic a turno su posti liberi, e una linea retta della lunghezza vincente la decide. Ctrl+Z annulla una mossa, Ctrl+Shift+Z la rigioca, Ctrl+H mostra un suggerimento, Ctrl+Q esce.
-
-Nella vista ferma, trascinare col tasto sinistro gira il reticolo (con «Partita in 3 dimensioni» attiva) e trascinare col destro estrae una fetta (scrivi prima np2). Il README e «man 6 cubilon» dicono di più.</translation>
-    </message>
-    <message>
         <source>Cubilon help</source>
         <extracomment>Title of the window with the short help.</extracomment>
         <translation>Guida di Cubilon</translation>
     </message>
     <message>
         <source>black</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A colour of the background and line colour buttons, read by a screen reader as the value of &quot;Background color: %1&quot; and &quot;Line color: %1&quot;: a bare name that fits both.</extracomment>
+        <translation>nero</translation>
     </message>
     <message>
         <source>white</source>
-        <translation type="unfinished"></translation>
+        <translation>bianco</translation>
     </message>
     <message>
         <source>grey</source>
-        <translation type="unfinished"></translation>
+        <translation>grigio</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>rosso</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>verde</translation>
     </message>
     <message>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>blu</translation>
     </message>
     <message>
         <source>cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>ciano</translation>
     </message>
     <message>
         <source>magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>magenta</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>giallo</translation>
     </message>
     <message>
         <source>orange</source>
-        <translation type="unfinished"></translation>
+        <translation>arancione</translation>
     </message>
     <message>
         <source>mint</source>
-        <translation type="unfinished"></translation>
+        <translation>menta</translation>
     </message>
     <message>
         <source>lavender</source>
-        <translation type="unfinished"></translation>
+        <translation>lavanda</translation>
     </message>
     <message>
         <source>sea green</source>
-        <translation type="unfinished"></translation>
+        <translation>verde mare</translation>
     </message>
     <message>
         <source>purple</source>
-        <translation type="unfinished"></translation>
+        <translation>viola</translation>
     </message>
     <message>
         <source>brown</source>
-        <translation type="unfinished"></translation>
+        <translation>marrone</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The value of a switch button, read by a screen reader (&quot;Lose to win: on&quot;, &quot;Lose to win: off&quot;); off also stands for the computer player playing no side.</extracomment>
+        <translation>attivato</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>disattivato</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The value of the computer player button: the side it plays, named as in &quot;Black wins&quot; (&quot;Computer player: Black&quot;).</extracomment>
+        <translation>gioca col Nero</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>gioca col Bianco</translation>
     </message>
     <message>
         <source>nothing to undo</source>
-        <translation type="unfinished"></translation>
+        <extracomment>What the undo move button would do, read by a screen reader after &quot;Undo move: &quot;.</extracomment>
+        <translation>niente da annullare</translation>
     </message>
     <message>
         <source>takes back the last move</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>takes back the last %1 moves</source>
-        <translation type="unfinished"></translation>
+        <translation>annulla l’ultima mossa</translation>
     </message>
     <message>
         <source>no hint now</source>
-        <translation type="unfinished"></translation>
+        <extracomment>What the hint button would do, read by a screen reader after &quot;Hint: &quot;.</extracomment>
+        <translation>nessun suggerimento ora</translation>
     </message>
     <message>
         <source>shows a move for White</source>
-        <translation type="unfinished"></translation>
+        <translation>mostra una mossa per il Bianco</translation>
     </message>
     <message>
         <source>shows a move for Black</source>
-        <translation type="unfinished"></translation>
+        <translation>mostra una mossa per il Nero</translation>
     </message>
     <message>
         <source>Background color: %1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The background colour button&apos;s value, read by a screen reader: %1 is a colour&apos;s name (&quot;black&quot;, &quot;sea green&quot;), its name alone.</extracomment>
+        <translation>Colore di sfondo: %1</translation>
     </message>
     <message>
         <source>Line color: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore delle linee: %1</translation>
     </message>
     <message>
         <source>Cube size: %1 tenths of the spacing</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 from 1 to 10: each cube&apos;s side in tenths of the distance between places.</extracomment>
+        <translation>Dimensione del cubo: %1 decimi della spaziatura</translation>
     </message>
     <message>
         <source>Zoom: %1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is the lattice&apos;s scale, 0.2 to 1.8 in steps of 0.2.</extracomment>
+        <translation>Zoom: %1</translation>
     </message>
     <message>
         <source>Game on: a game is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova partita: una partita è in corso</translation>
     </message>
     <message>
         <source>Game on: no game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova partita: nessuna partita</translation>
     </message>
     <message>
         <source>Winning length: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza vincente: %1</translation>
     </message>
     <message>
         <source>Number of cubes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di cubi: %1</translation>
     </message>
     <message>
         <source>3 dimensions game: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Partita in 3 dimensioni: %1</translation>
     </message>
     <message>
         <source>Lose to win: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi perde vince: %1</translation>
     </message>
     <message>
         <source>Computer player: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer: %1</translation>
     </message>
     <message>
         <source>Undo move: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla mossa: %1</translation>
     </message>
     <message>
         <source>Hint: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimento: %1</translation>
     </message>
     <message>
         <source>Cubilon: a lattice of cubes and a k-in-a-row game.
@@ -258,7 +343,21 @@ In the still view a left drag turns the lattice (with 3 dimensions game on) and 
 
 Keyboard play: in a game the arrow keys show and move a cursor over the places (Page Up and Page Down move it in depth in three dimensions), and Space or Enter plays the place under it. F6 moves between the board and the toolbar; there the arrows and Tab choose a button, Space or Enter presses it and Escape goes back. Screen readers find every button&apos;s name and value and the board&apos;s description of the game and the cursor&apos;s place. The README and &apos;man 6 cubilon&apos; say more.</source>
         <extracomment>The short help shown by F1 when no viewer can open the user guide. The commands (fa45, ns3, tm, np2) are typed as they stand; name the keys as the toolbar&apos;s tooltips do in your language (German: Strg+N), and the buttons by their tooltips (&quot;Game on&quot;, &quot;3 dimensions game&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cubilon: un reticolo di cubi e un gioco di k in fila.
+
+Scrivi un comando e premi Invio, per esempio fa45 (un angolo), ns3 (tre cubi per lato) o tm (vista ferma). «Nuova partita» (Ctrl+N) inizia una partita: il Bianco e il Nero fanno clic a turno su posti liberi, e una linea retta della lunghezza vincente la decide. Ctrl+Z annulla una mossa, Ctrl+Shift+Z la rigioca, Ctrl+H mostra un suggerimento, Ctrl+Q esce.
+
+Nella vista ferma, trascinare col tasto sinistro gira il reticolo (con «Partita in 3 dimensioni» attiva) e trascinare col destro estrae una fetta (scrivi prima np2).
+
+Gioco con la tastiera: in una partita i tasti freccia mostrano e muovono un cursore sui posti (Pag su e Pag giù lo muovono in profondità in 3 dimensioni), e Spazio o Invio gioca il posto sotto il cursore. F6 passa dalla scacchiera alla barra degli strumenti e viceversa; lì le frecce e Tab scelgono un pulsante, Spazio o Invio lo preme ed Esc torna indietro. I lettori di schermo trovano il nome e il valore di ogni pulsante e la descrizione della scacchiera, con lo stato della partita e il posto del cursore. Il README e «man 6 cubilon» dicono di più.</translation>
+    </message>
+    <message numerus="yes">
+        <source>takes back the last %n moves</source>
+        <extracomment>%n is 2 or more: the moves back to and with the last of a player at this window.</extracomment>
+        <translation>
+            <numerusform>annulla %n mossa</numerusform>
+            <numerusform>annulla le ultime %n mosse</numerusform>
+        </translation>
     </message>
 </context>
 <context>

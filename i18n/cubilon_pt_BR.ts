@@ -2,6 +2,100 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>CBoard</name>
+    <message>
+        <source>Board</source>
+        <extracomment>The board&apos;s accessible name, read by a screen reader: the canvas of the game.</extracomment>
+        <translation>Tabuleiro</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <extracomment>What stands on the cursor&apos;s place: nothing (&quot;Place 1, 2, 0: free.&quot;).</extracomment>
+        <translation>livre</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <extracomment>What stands on the cursor&apos;s place: a cube of Black&apos;s or White&apos;s, the players named as in &quot;Black wins&quot; (&quot;Place 1, 2, 0: Black.&quot;).</extracomment>
+        <translation>ocupada pelas pretas</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>ocupada pelas brancas</translation>
+    </message>
+    <message>
+        <source>Place %1: %2.</source>
+        <extracomment>The keyboard cursor&apos;s place in a screen reader&apos;s description of the board: %1 its coordinates (&quot;1, 2, 0&quot;), %2 &quot;free&quot;, &quot;Black&quot; or &quot;White&quot;.</extracomment>
+        <translation>Casa %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 × %1 × %1</source>
+        <extracomment>The lattice&apos;s size in the board&apos;s description: %1 cubes a side.</extracomment>
+        <translation>%1 × %1 × %1</translation>
+    </message>
+    <message>
+        <source>%1, no game on.</source>
+        <extracomment>The board&apos;s description without a game: %1 is the size (&quot;3 × 3 × 3&quot;).</extracomment>
+        <translation>%1, nenhuma partida em andamento.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n in a row to lose</source>
+        <extracomment>The rule in the board&apos;s description (&quot;3 × 3 × 3, 3 in a row to lose, White to move.&quot;).</extracomment>
+        <translation>
+            <numerusform>%n em linha para perder</numerusform>
+            <numerusform>%n em linha para perder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n in a row to win</source>
+        <translation>
+            <numerusform>%n em linha para vencer</numerusform>
+            <numerusform>%n em linha para vencer</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>White to move</source>
+        <translation>vez das brancas</translation>
+    </message>
+    <message>
+        <source>Black to move</source>
+        <translation>vez das pretas</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>empate</translation>
+    </message>
+    <message>
+        <source>White wins</source>
+        <translation>as brancas vencem</translation>
+    </message>
+    <message>
+        <source>Black wins</source>
+        <translation>as pretas vencem</translation>
+    </message>
+    <message>
+        <source>White loses</source>
+        <translation>as brancas perdem</translation>
+    </message>
+    <message>
+        <source>Black loses</source>
+        <translation>as pretas perdem</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3.</source>
+        <extracomment>The board&apos;s description in a game: the size (%1, &quot;3 × 3 × 3&quot;), the rule (%2, &quot;3 in a row to win&quot;) and the turn or the result (%3, &quot;White to move&quot;, &quot;Black wins&quot;).</extracomment>
+        <translation>%1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>White played %1.</source>
+        <extracomment>The last move in the board&apos;s description: %1 its place (&quot;1, 2, 0&quot;).</extracomment>
+        <translation>Último lance das brancas: %1.</translation>
+    </message>
+    <message>
+        <source>Black played %1.</source>
+        <translation>Último lance das pretas: %1.</translation>
+    </message>
+</context>
+<context>
     <name>CMainFrame</name>
     <message>
         <source>White wins</source>
@@ -80,174 +174,165 @@
         <translation>Força do computador: %1 de 4</translation>
     </message>
     <message>
-        <source>Cubilon: a lattice of cubes and a k-in-a-row game.
-
-Type a command and press Enter, for example fa45 (an angle), ns3 (three cubes a side) or tm (still view). Game on (Ctrl+N) starts a game: White and Black click free places in turn, and a straight line of the winning length decides it. Ctrl+Z takes a move back, Ctrl+Shift+Z plays it again, Ctrl+H shows a hint, Ctrl+Q quits.
-
-In the still view a left drag turns the lattice (with 3 dimensions game on) and a right drag pulls a slice (type np2 first). The README and &apos;man 6 cubilon&apos; say more.</source>
-        <extracomment>The short help shown by F1 when no viewer can open the user guide. The commands (fa45, ns3, tm, np2) are typed as they stand; name the keys as the toolbar&apos;s tooltips do in your language (German: Strg+N), and the buttons by their tooltips (&quot;Game on&quot;, &quot;3 dimensions game&quot;).</extracomment>
-        <translation type="vanished">Cubilon: uma grade de cubos e um jogo de k em linha.
-
-Digite um comando e pressione Enter, por exemplo fa45 (um ângulo), ns3 (três cubos por lado) ou tm (vista parada). “Nova partida” (Ctrl+N) começa uma partida: as brancas e as pretas clicam em casas livres, uma de cada vez, e uma linha reta do comprimento vencedor decide a partida. Ctrl+Z desfaz um lance, Ctrl+Shift+Z o joga de novo, Ctrl+H mostra uma dica, Ctrl+Q sai.
-
-Na vista parada, arrastar com o botão esquerdo gira a grade (com “Partida em 3 dimensões” ligada) e arrastar com o direito puxa uma fatia (digite np2 antes). O README e “man 6 cubilon” dizem mais.</translation>
-    </message>
-    <message>
         <source>Cubilon help</source>
         <extracomment>Title of the window with the short help.</extracomment>
         <translation>Ajuda do Cubilon</translation>
     </message>
     <message>
         <source>black</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A colour of the background and line colour buttons, read by a screen reader as the value of &quot;Background color: %1&quot; and &quot;Line color: %1&quot;: a bare name that fits both.</extracomment>
+        <translation>preto</translation>
     </message>
     <message>
         <source>white</source>
-        <translation type="unfinished"></translation>
+        <translation>branco</translation>
     </message>
     <message>
         <source>grey</source>
-        <translation type="unfinished"></translation>
+        <translation>cinza</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>vermelho</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>verde</translation>
     </message>
     <message>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>azul</translation>
     </message>
     <message>
         <source>cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>ciano</translation>
     </message>
     <message>
         <source>magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>magenta</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>amarelo</translation>
     </message>
     <message>
         <source>orange</source>
-        <translation type="unfinished"></translation>
+        <translation>laranja</translation>
     </message>
     <message>
         <source>mint</source>
-        <translation type="unfinished"></translation>
+        <translation>menta</translation>
     </message>
     <message>
         <source>lavender</source>
-        <translation type="unfinished"></translation>
+        <translation>lavanda</translation>
     </message>
     <message>
         <source>sea green</source>
-        <translation type="unfinished"></translation>
+        <translation>verde-mar</translation>
     </message>
     <message>
         <source>purple</source>
-        <translation type="unfinished"></translation>
+        <translation>roxo</translation>
     </message>
     <message>
         <source>brown</source>
-        <translation type="unfinished"></translation>
+        <translation>marrom</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The value of a switch button, read by a screen reader (&quot;Lose to win: on&quot;, &quot;Lose to win: off&quot;); off also stands for the computer player playing no side.</extracomment>
+        <translation>ligado</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>desligado</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The value of the computer player button: the side it plays, named as in &quot;Black wins&quot; (&quot;Computer player: Black&quot;).</extracomment>
+        <translation>joga com as pretas</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>joga com as brancas</translation>
     </message>
     <message>
         <source>nothing to undo</source>
-        <translation type="unfinished"></translation>
+        <extracomment>What the undo move button would do, read by a screen reader after &quot;Undo move: &quot;.</extracomment>
+        <translation>nada a desfazer</translation>
     </message>
     <message>
         <source>takes back the last move</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>takes back the last %1 moves</source>
-        <translation type="unfinished"></translation>
+        <translation>desfaz o último lance</translation>
     </message>
     <message>
         <source>no hint now</source>
-        <translation type="unfinished"></translation>
+        <extracomment>What the hint button would do, read by a screen reader after &quot;Hint: &quot;.</extracomment>
+        <translation>nenhuma dica agora</translation>
     </message>
     <message>
         <source>shows a move for White</source>
-        <translation type="unfinished"></translation>
+        <translation>mostra um lance para as brancas</translation>
     </message>
     <message>
         <source>shows a move for Black</source>
-        <translation type="unfinished"></translation>
+        <translation>mostra um lance para as pretas</translation>
     </message>
     <message>
         <source>Background color: %1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The background colour button&apos;s value, read by a screen reader: %1 is a colour&apos;s name (&quot;black&quot;, &quot;sea green&quot;), its name alone.</extracomment>
+        <translation>Cor de fundo: %1</translation>
     </message>
     <message>
         <source>Line color: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor das linhas: %1</translation>
     </message>
     <message>
         <source>Cube size: %1 tenths of the spacing</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 from 1 to 10: each cube&apos;s side in tenths of the distance between places.</extracomment>
+        <translation>Tamanho do cubo: %1 décimos do espaçamento</translation>
     </message>
     <message>
         <source>Zoom: %1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is the lattice&apos;s scale, 0.2 to 1.8 in steps of 0.2.</extracomment>
+        <translation>Zoom: %1</translation>
     </message>
     <message>
         <source>Game on: a game is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova partida: há uma partida em andamento</translation>
     </message>
     <message>
         <source>Game on: no game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova partida: nenhuma partida</translation>
     </message>
     <message>
         <source>Winning length: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento vencedor: %1</translation>
     </message>
     <message>
         <source>Number of cubes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de cubos: %1</translation>
     </message>
     <message>
         <source>3 dimensions game: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida em 3 dimensões: %1</translation>
     </message>
     <message>
         <source>Lose to win: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Perder para ganhar: %1</translation>
     </message>
     <message>
         <source>Computer player: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Computador: %1</translation>
     </message>
     <message>
         <source>Undo move: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer lance: %1</translation>
     </message>
     <message>
         <source>Hint: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dica: %1</translation>
     </message>
     <message>
         <source>Cubilon: a lattice of cubes and a k-in-a-row game.
@@ -258,7 +343,21 @@ In the still view a left drag turns the lattice (with 3 dimensions game on) and 
 
 Keyboard play: in a game the arrow keys show and move a cursor over the places (Page Up and Page Down move it in depth in three dimensions), and Space or Enter plays the place under it. F6 moves between the board and the toolbar; there the arrows and Tab choose a button, Space or Enter presses it and Escape goes back. Screen readers find every button&apos;s name and value and the board&apos;s description of the game and the cursor&apos;s place. The README and &apos;man 6 cubilon&apos; say more.</source>
         <extracomment>The short help shown by F1 when no viewer can open the user guide. The commands (fa45, ns3, tm, np2) are typed as they stand; name the keys as the toolbar&apos;s tooltips do in your language (German: Strg+N), and the buttons by their tooltips (&quot;Game on&quot;, &quot;3 dimensions game&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cubilon: uma grade de cubos e um jogo de k em linha.
+
+Digite um comando e pressione Enter, por exemplo fa45 (um ângulo), ns3 (três cubos por lado) ou tm (vista parada). “Nova partida” (Ctrl+N) começa uma partida: as brancas e as pretas clicam em casas livres, uma de cada vez, e uma linha reta do comprimento vencedor decide a partida. Ctrl+Z desfaz um lance, Ctrl+Shift+Z o joga de novo, Ctrl+H mostra uma dica, Ctrl+Q sai.
+
+Na vista parada, arrastar com o botão esquerdo gira a grade (com “Partida em 3 dimensões” ligada) e arrastar com o direito puxa uma fatia (digite np2 antes).
+
+Jogo pelo teclado: numa partida, as setas mostram e movem um cursor pelas casas (Page Up e Page Down o movem em profundidade em 3 dimensões), e Espaço ou Enter joga a casa sob o cursor. F6 alterna entre o tabuleiro e a barra de ferramentas; lá as setas e Tab escolhem um botão, Espaço ou Enter o pressiona e Esc volta. Os leitores de tela encontram o nome e o valor de cada botão e a descrição do tabuleiro, com o estado da partida e a casa do cursor. O README e “man 6 cubilon” dizem mais.</translation>
+    </message>
+    <message numerus="yes">
+        <source>takes back the last %n moves</source>
+        <extracomment>%n is 2 or more: the moves back to and with the last of a player at this window.</extracomment>
+        <translation>
+            <numerusform>desfaz %n lance</numerusform>
+            <numerusform>desfaz os últimos %n lances</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,102 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>CBoard</name>
+    <message>
+        <source>Board</source>
+        <extracomment>The board&apos;s accessible name, read by a screen reader: the canvas of the game.</extracomment>
+        <translation>Игровое поле</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <extracomment>What stands on the cursor&apos;s place: nothing (&quot;Place 1, 2, 0: free.&quot;).</extracomment>
+        <translation>свободно</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <extracomment>What stands on the cursor&apos;s place: a cube of Black&apos;s or White&apos;s, the players named as in &quot;Black wins&quot; (&quot;Place 1, 2, 0: Black.&quot;).</extracomment>
+        <translation>занято чёрными</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>занято белыми</translation>
+    </message>
+    <message>
+        <source>Place %1: %2.</source>
+        <extracomment>The keyboard cursor&apos;s place in a screen reader&apos;s description of the board: %1 its coordinates (&quot;1, 2, 0&quot;), %2 &quot;free&quot;, &quot;Black&quot; or &quot;White&quot;.</extracomment>
+        <translation>Место %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 × %1 × %1</source>
+        <extracomment>The lattice&apos;s size in the board&apos;s description: %1 cubes a side.</extracomment>
+        <translation>%1 × %1 × %1</translation>
+    </message>
+    <message>
+        <source>%1, no game on.</source>
+        <extracomment>The board&apos;s description without a game: %1 is the size (&quot;3 × 3 × 3&quot;).</extracomment>
+        <translation>%1, игра не идёт.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n in a row to lose</source>
+        <extracomment>The rule in the board&apos;s description (&quot;3 × 3 × 3, 3 in a row to lose, White to move.&quot;).</extracomment>
+        <translation>
+            <numerusform>поражение: %n кубик в ряд</numerusform>
+            <numerusform>поражение: %n кубика в ряд</numerusform>
+            <numerusform>поражение: %n кубиков в ряд</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n in a row to win</source>
+        <translation>
+            <numerusform>победа: %n кубик в ряд</numerusform>
+            <numerusform>победа: %n кубика в ряд</numerusform>
+            <numerusform>победа: %n кубиков в ряд</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>White to move</source>
+        <translation>ход белых</translation>
+    </message>
+    <message>
+        <source>Black to move</source>
+        <translation>ход чёрных</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>ничья</translation>
+    </message>
+    <message>
+        <source>White wins</source>
+        <translation>белые выиграли</translation>
+    </message>
+    <message>
+        <source>Black wins</source>
+        <translation>чёрные выиграли</translation>
+    </message>
+    <message>
+        <source>White loses</source>
+        <translation>белые проиграли</translation>
+    </message>
+    <message>
+        <source>Black loses</source>
+        <translation>чёрные проиграли</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3.</source>
+        <extracomment>The board&apos;s description in a game: the size (%1, &quot;3 × 3 × 3&quot;), the rule (%2, &quot;3 in a row to win&quot;) and the turn or the result (%3, &quot;White to move&quot;, &quot;Black wins&quot;).</extracomment>
+        <translation>%1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>White played %1.</source>
+        <extracomment>The last move in the board&apos;s description: %1 its place (&quot;1, 2, 0&quot;).</extracomment>
+        <translation>Последний ход белых: %1.</translation>
+    </message>
+    <message>
+        <source>Black played %1.</source>
+        <translation>Последний ход чёрных: %1.</translation>
+    </message>
+</context>
+<context>
     <name>CMainFrame</name>
     <message>
         <source>White wins</source>
@@ -82,174 +178,165 @@
         <translation>Сила компьютера: %1 из 4</translation>
     </message>
     <message>
-        <source>Cubilon: a lattice of cubes and a k-in-a-row game.
-
-Type a command and press Enter, for example fa45 (an angle), ns3 (three cubes a side) or tm (still view). Game on (Ctrl+N) starts a game: White and Black click free places in turn, and a straight line of the winning length decides it. Ctrl+Z takes a move back, Ctrl+Shift+Z plays it again, Ctrl+H shows a hint, Ctrl+Q quits.
-
-In the still view a left drag turns the lattice (with 3 dimensions game on) and a right drag pulls a slice (type np2 first). The README and &apos;man 6 cubilon&apos; say more.</source>
-        <extracomment>The short help shown by F1 when no viewer can open the user guide. The commands (fa45, ns3, tm, np2) are typed as they stand; name the keys as the toolbar&apos;s tooltips do in your language (German: Strg+N), and the buttons by their tooltips (&quot;Game on&quot;, &quot;3 dimensions game&quot;).</extracomment>
-        <translation type="vanished">Cubilon: решётка из кубиков и игра «k в ряд».
-
-Наберите команду и нажмите Enter, например fa45 (угол), ns3 (три кубика по ребру) или tm (неподвижный вид). «Новая игра» (Ctrl+N) начинает партию: белые и чёрные по очереди щёлкают по свободным местам, и прямая линия выигрышной длины решает исход. Ctrl+Z отменяет ход, Ctrl+Shift+Z повторяет его, Ctrl+H показывает подсказку, Ctrl+Q завершает работу.
-
-В неподвижном виде перетаскивание левой кнопкой поворачивает решётку (если включена «Игра в трёх измерениях»), а перетаскивание правой выдвигает слой (сначала наберите np2). Подробнее — в README и «man 6 cubilon».</translation>
-    </message>
-    <message>
         <source>Cubilon help</source>
         <extracomment>Title of the window with the short help.</extracomment>
         <translation>Справка Cubilon</translation>
     </message>
     <message>
         <source>black</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A colour of the background and line colour buttons, read by a screen reader as the value of &quot;Background color: %1&quot; and &quot;Line color: %1&quot;: a bare name that fits both.</extracomment>
+        <translation>чёрный</translation>
     </message>
     <message>
         <source>white</source>
-        <translation type="unfinished"></translation>
+        <translation>белый</translation>
     </message>
     <message>
         <source>grey</source>
-        <translation type="unfinished"></translation>
+        <translation>серый</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>красный</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>зелёный</translation>
     </message>
     <message>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>синий</translation>
     </message>
     <message>
         <source>cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>голубой</translation>
     </message>
     <message>
         <source>magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>пурпурный</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>жёлтый</translation>
     </message>
     <message>
         <source>orange</source>
-        <translation type="unfinished"></translation>
+        <translation>оранжевый</translation>
     </message>
     <message>
         <source>mint</source>
-        <translation type="unfinished"></translation>
+        <translation>мятный</translation>
     </message>
     <message>
         <source>lavender</source>
-        <translation type="unfinished"></translation>
+        <translation>лавандовый</translation>
     </message>
     <message>
         <source>sea green</source>
-        <translation type="unfinished"></translation>
+        <translation>морская волна</translation>
     </message>
     <message>
         <source>purple</source>
-        <translation type="unfinished"></translation>
+        <translation>фиолетовый</translation>
     </message>
     <message>
         <source>brown</source>
-        <translation type="unfinished"></translation>
+        <translation>коричневый</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The value of a switch button, read by a screen reader (&quot;Lose to win: on&quot;, &quot;Lose to win: off&quot;); off also stands for the computer player playing no side.</extracomment>
+        <translation>включено</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>выключено</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The value of the computer player button: the side it plays, named as in &quot;Black wins&quot; (&quot;Computer player: Black&quot;).</extracomment>
+        <translation>играет чёрными</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>играет белыми</translation>
     </message>
     <message>
         <source>nothing to undo</source>
-        <translation type="unfinished"></translation>
+        <extracomment>What the undo move button would do, read by a screen reader after &quot;Undo move: &quot;.</extracomment>
+        <translation>нечего отменять</translation>
     </message>
     <message>
         <source>takes back the last move</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>takes back the last %1 moves</source>
-        <translation type="unfinished"></translation>
+        <translation>отменяет последний ход</translation>
     </message>
     <message>
         <source>no hint now</source>
-        <translation type="unfinished"></translation>
+        <extracomment>What the hint button would do, read by a screen reader after &quot;Hint: &quot;.</extracomment>
+        <translation>сейчас подсказки нет</translation>
     </message>
     <message>
         <source>shows a move for White</source>
-        <translation type="unfinished"></translation>
+        <translation>показывает ход для белых</translation>
     </message>
     <message>
         <source>shows a move for Black</source>
-        <translation type="unfinished"></translation>
+        <translation>показывает ход для чёрных</translation>
     </message>
     <message>
         <source>Background color: %1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The background colour button&apos;s value, read by a screen reader: %1 is a colour&apos;s name (&quot;black&quot;, &quot;sea green&quot;), its name alone.</extracomment>
+        <translation>Цвет фона: %1</translation>
     </message>
     <message>
         <source>Line color: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет линий: %1</translation>
     </message>
     <message>
         <source>Cube size: %1 tenths of the spacing</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 from 1 to 10: each cube&apos;s side in tenths of the distance between places.</extracomment>
+        <translation>Размер кубика: %1 из 10 долей шага решётки</translation>
     </message>
     <message>
         <source>Zoom: %1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is the lattice&apos;s scale, 0.2 to 1.8 in steps of 0.2.</extracomment>
+        <translation>Масштаб: %1</translation>
     </message>
     <message>
         <source>Game on: a game is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая игра: партия идёт</translation>
     </message>
     <message>
         <source>Game on: no game</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая игра: партии нет</translation>
     </message>
     <message>
         <source>Winning length: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина выигрышной линии: %1</translation>
     </message>
     <message>
         <source>Number of cubes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Число кубиков: %1</translation>
     </message>
     <message>
         <source>3 dimensions game: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Игра в трёх измерениях: %1</translation>
     </message>
     <message>
         <source>Lose to win: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддавки: %1</translation>
     </message>
     <message>
         <source>Computer player: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Компьютер: %1</translation>
     </message>
     <message>
         <source>Undo move: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить ход: %1</translation>
     </message>
     <message>
         <source>Hint: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсказка: %1</translation>
     </message>
     <message>
         <source>Cubilon: a lattice of cubes and a k-in-a-row game.
@@ -260,7 +347,22 @@ In the still view a left drag turns the lattice (with 3 dimensions game on) and 
 
 Keyboard play: in a game the arrow keys show and move a cursor over the places (Page Up and Page Down move it in depth in three dimensions), and Space or Enter plays the place under it. F6 moves between the board and the toolbar; there the arrows and Tab choose a button, Space or Enter presses it and Escape goes back. Screen readers find every button&apos;s name and value and the board&apos;s description of the game and the cursor&apos;s place. The README and &apos;man 6 cubilon&apos; say more.</source>
         <extracomment>The short help shown by F1 when no viewer can open the user guide. The commands (fa45, ns3, tm, np2) are typed as they stand; name the keys as the toolbar&apos;s tooltips do in your language (German: Strg+N), and the buttons by their tooltips (&quot;Game on&quot;, &quot;3 dimensions game&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cubilon: решётка из кубиков и игра «k в ряд».
+
+Наберите команду и нажмите Enter, например fa45 (угол), ns3 (три кубика по ребру) или tm (неподвижный вид). «Новая игра» (Ctrl+N) начинает партию: белые и чёрные по очереди щёлкают по свободным местам, и прямая линия выигрышной длины решает исход. Ctrl+Z отменяет ход, Ctrl+Shift+Z повторяет его, Ctrl+H показывает подсказку, Ctrl+Q завершает работу.
+
+В неподвижном виде перетаскивание левой кнопкой поворачивает решётку (если включена «Игра в трёх измерениях»), а перетаскивание правой выдвигает слой (сначала наберите np2).
+
+Игра с клавиатуры: во время партии клавиши со стрелками показывают и перемещают курсор по местам (Page Up и Page Down перемещают его в глубину в трёх измерениях), а Пробел или Enter делает ход на место под курсором. F6 переключает между игровым полем и панелью инструментов; там стрелки и Tab выбирают кнопку, Пробел или Enter нажимает её, а Esc возвращает назад. Программы экранного доступа находят название и значение каждой кнопки и описание игрового поля: положение в партии и место курсора. Подробнее — в README и «man 6 cubilon».</translation>
+    </message>
+    <message numerus="yes">
+        <source>takes back the last %n moves</source>
+        <extracomment>%n is 2 or more: the moves back to and with the last of a player at this window.</extracomment>
+        <translation>
+            <numerusform>отменяет последний %n ход</numerusform>
+            <numerusform>отменяет последние %n хода</numerusform>
+            <numerusform>отменяет последние %n ходов</numerusform>
+        </translation>
     </message>
 </context>
 <context>

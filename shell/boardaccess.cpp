@@ -10,7 +10,11 @@
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("CBoard", text); }
+// The translations' context of the board's texts. Each is written out in a CBoard::tr call, so
+// that lupdate finds it.
+class CBoard {
+  Q_DECLARE_TR_FUNCTIONS(CBoard)
+};
 
 // The view as assistive technology sees it: a focusable canvas whose name says what it is and
 // whose description the frame keeps up to date after every change.
@@ -22,7 +26,8 @@ class CBoardAccessible : public QAccessibleWidget {
     const auto* view = static_cast<const CCubeView*>(widget());
     switch (t) {
       case QAccessible::Name:
-        return Tr("Board");
+        //: The board's accessible name, read by a screen reader: the canvas of the game.
+        return CBoard::tr("Board");
       case QAccessible::Description:
         return view->BoardText();
       default:
@@ -57,37 +62,50 @@ QString BoardDescription(const CCubes& scene, const GameSnapshot& game) {
   if (game.on && scene.m_cursorShown != 0 && n > 0) {
     const PlaceCoords at = scene.CursorPlace();
     const CubeCell& cell = scene.m_cells[PlaceIndex(at.i, at.j, at.k)];
-    QString what = Tr("free");
-    if (cell.on == kSolid) what = cell.color == 0x000000 ? Tr("Black") : Tr("White");
-    parts << Tr("Place %1: %2.").arg(PlaceText(PlaceIndex(at.i, at.j, at.k)), what);
+    //: What stands on the cursor's place: nothing ("Place 1, 2, 0: free.").
+    QString what = CBoard::tr("free");
+    //: What stands on the cursor's place: a cube of Black's or White's, the players named as
+    //: in "Black wins" ("Place 1, 2, 0: Black.").
+    if (cell.on == kSolid)
+      what = cell.color == 0x000000 ? CBoard::tr("Black") : CBoard::tr("White");
+    //: The keyboard cursor's place in a screen reader's description of the board: %1 its
+    //: coordinates ("1, 2, 0"), %2 "free", "Black" or "White".
+    parts << CBoard::tr("Place %1: %2.").arg(PlaceText(PlaceIndex(at.i, at.j, at.k)), what);
   }
-  const QString size = Tr("%1 × %1 × %1").arg(n);
+  //: The lattice's size in the board's description: %1 cubes a side.
+  const QString size = CBoard::tr("%1 × %1 × %1").arg(n);
   if (!game.on) {
-    parts << Tr("%1, no game on.").arg(size);
+    //: The board's description without a game: %1 is the size ("3 × 3 × 3").
+    parts << CBoard::tr("%1, no game on.").arg(size);
     return parts.join(' ');
   }
-  const QString rule = game.loseToWin ? Tr("%1 in a row to lose").arg(game.length)
-                                      : Tr("%1 in a row to win").arg(game.length);
+  //: The rule in the board's description ("3 × 3 × 3, 3 in a row to lose, White to move.").
+  const QString rule = game.loseToWin ? CBoard::tr("%n in a row to lose", nullptr, game.length)
+                                      : CBoard::tr("%n in a row to win", nullptr, game.length);
   QString state;
   switch (game.end) {
     case GameEnd::kOpen:
-      state = game.whiteToMove ? Tr("White to move") : Tr("Black to move");
+      state = game.whiteToMove ? CBoard::tr("White to move") : CBoard::tr("Black to move");
       break;
     case GameEnd::kDraw:
-      state = Tr("Draw");
+      state = CBoard::tr("Draw");
       break;
     case GameEnd::kLineWins:
-      state = game.lastByWhite ? Tr("White wins") : Tr("Black wins");
+      state = game.lastByWhite ? CBoard::tr("White wins") : CBoard::tr("Black wins");
       break;
     case GameEnd::kLineLoses:
-      state = game.lastByWhite ? Tr("White loses") : Tr("Black loses");
+      state = game.lastByWhite ? CBoard::tr("White loses") : CBoard::tr("Black loses");
       break;
   }
-  parts << Tr("%1, %2, %3.").arg(size, rule, state);
+  //: The board's description in a game: the size (%1, "3 × 3 × 3"), the rule (%2, "3 in a row to
+  //: win") and the turn or the result (%3, "White to move", "Black wins").
+  parts << CBoard::tr("%1, %2, %3.").arg(size, rule, state);
   if (game.moveCount > 0) {
     const int last = game.moveCount - 1;
     const QString place = PlaceText(game.moves[static_cast<std::size_t>(last)]);
-    parts << (game.ByWhite(last) ? Tr("White played %1.") : Tr("Black played %1.")).arg(place);
+    //: The last move in the board's description: %1 its place ("1, 2, 0").
+    parts << (game.ByWhite(last) ? CBoard::tr("White played %1.") : CBoard::tr("Black played %1."))
+                 .arg(place);
   }
   return parts.join(' ');
 }

@@ -12,6 +12,8 @@
 namespace {
 
 // The 15 colours of the toolbar's cycle, in its order.
+//: A colour of the background and line colour buttons, read by a screen reader as the value
+//: of "Background color: %1" and "Line color: %1": a bare name that fits both.
 const char* const kColorNames[15] = {
     QT_TRANSLATE_NOOP("CMainFrame", "black"),    QT_TRANSLATE_NOOP("CMainFrame", "white"),
     QT_TRANSLATE_NOOP("CMainFrame", "grey"),     QT_TRANSLATE_NOOP("CMainFrame", "red"),
@@ -44,15 +46,22 @@ int CMainFrame::MovesToUndo() const {
 void CMainFrame::DescribeButtons() {
   const int slot = m_cubes.ActiveSlot();
   const CFrameCubes& s = m_cubes;
+  //: The value of a switch button, read by a screen reader ("Lose to win: on", "Lose to win:
+  //: off"); off also stands for the computer player playing no side.
   const auto onOff = [](bool on) { return on ? tr("on") : tr("off"); };
   QString computer = tr("off");
+  //: The value of the computer player button: the side it plays, named as in "Black wins"
+  //: ("Computer player: Black").
   if (m_computer->Side() == kComputerBlack) computer = tr("Black");
   if (m_computer->Side() == kComputerWhite) computer = tr("White");
   const int undo = MovesToUndo();
+  //: What the undo move button would do, read by a screen reader after "Undo move: ".
   QString undoText = tr("nothing to undo");
   if (undo == 1) undoText = tr("takes back the last move");
-  if (undo > 1) undoText = tr("takes back the last %1 moves").arg(undo);
+  //: %n is 2 or more: the moves back to and with the last of a player at this window.
+  if (undo > 1) undoText = tr("takes back the last %n moves", nullptr, undo);
   const GameSnapshot game = m_game.Snapshot();
+  //: What the hint button would do, read by a screen reader after "Hint: ".
   QString hintText = tr("no hint now");
   if (m_game.PersonToMove())
     hintText = game.whiteToMove ? tr("shows a move for White") : tr("shows a move for Black");
@@ -60,9 +69,13 @@ void CMainFrame::DescribeButtons() {
     unsigned id;
     QString text;
   } descriptions[] = {
+      //: The background colour button's value, read by a screen reader: %1 is a colour's name
+      //: ("black", "sea green"), its name alone.
       {ID_BACKGROUND_COLOR, tr("Background color: %1").arg(ColorName(m_bgIndex[slot]))},
       {ID_FOREGROUND_COLOR, tr("Line color: %1").arg(ColorName(m_fgIndex[slot]))},
+      //: %1 from 1 to 10: each cube's side in tenths of the distance between places.
       {ID_CUBE_RELATIVE_SIZE, tr("Cube size: %1 tenths of the spacing").arg(s.m_relSize[0] + 1)},
+      //: %1 is the lattice's scale, 0.2 to 1.8 in steps of 0.2.
       {ID_CUBES_ABSOLUTE_SIZE, tr("Zoom: %1").arg(m_absSize * 0.2 + 1.0, 0, 'f', 1)},
       {ID_GAME_ON, m_cubes.m_gameOn == 1 ? tr("Game on: a game is on") : tr("Game on: no game")},
       {ID_ADJUST_LINE_LENGTH, tr("Winning length: %1").arg(s.WinningLength())},

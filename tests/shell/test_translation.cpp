@@ -2,6 +2,7 @@
 // then shows in it.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QFontMetrics>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <utility>
 
 #include "res/strings.h"
+#include "shell/cubeview.h"
 #include "shell/mainframe.h"
 #include "shell/translation.h"
 
@@ -57,8 +59,9 @@ TEST(Translation, LanguageFromLocale) {
 
 // The frame in each shipped language: a tooltip with its shortcut in the language's key names,
 // the computer's tooltip, the rule with its plural forms (Russian has three: 2, 5 and 21 take
-// different ones), the results, and the close button of the short help from Qt's own
-// translation. Every status text fits the status line of the start window.
+// different ones), the results, the close button of the short help from Qt's own
+// translation, and what a screen reader learns of a button and of the board in a game. Every
+// status text fits the status line of the start window.
 TEST(Translation, ShippedLanguagesInTheFrame) {
   struct Case {
     const char* locale;
@@ -70,38 +73,53 @@ TEST(Translation, ShippedLanguagesInTheFrame) {
     const char* lost5;     // N 5 under Lose to win, Black lost
     const char* draw21;    // a length of 21 (a scene set from outside), a draw
     const char* close;     // the help's button, from Qt's translation
+    const char* line;      // the Foreground (line) color button's value in a game
+    const char* named;     // what a screen reader calls the board
+    const char* board;     // the board's description at a game's start, the cursor shown
   } cases[] = {
       {"de_DE", "de", "Spiel starten (Strg+N)", "Computergegner: spielt Schwarz",
        "2 in einer Reihe gewinnt ", "3 in einer Reihe gewinnt – Weiß gewinnt",
        "5 in einer Reihe verliert – Schwarz verliert", "21 in einer Reihe gewinnt – Unentschieden",
-       "Schließen"},
+       "Schließen", "Linienfarbe: Rot", "Spielbrett",
+       "Platz 1, 1, 0: frei. 3 × 3 × 3, 3 in einer Reihe gewinnt, Weiß am Zug."},
       {"fr_FR", "fr", "Nouvelle partie (Ctrl+N)", "Ordinateur : joue les Noirs",
        "2 alignés pour gagner ", "3 alignés pour gagner – Les Blancs gagnent",
        "5 alignés pour perdre – Les Noirs perdent", "21 alignés pour gagner – Partie nulle",
-       "Fermer"},
+       "Fermer", "Couleur des traits : rouge", "Plateau",
+       "Case 1, 1, 0 : libre. 3 × 3 × 3, 3 alignés pour gagner, aux Blancs de jouer."},
       {"es_ES", "es", "Nueva partida (Control+N)", "Ordenador: juega con negras",
        "2 en raya para ganar ", "3 en raya para ganar – Ganan las blancas",
-       "5 en raya para perder – Pierden las negras", "21 en raya para ganar – Empate", "Cerrar"},
+       "5 en raya para perder – Pierden las negras", "21 en raya para ganar – Empate", "Cerrar",
+       "Color de las líneas: rojo", "Tablero",
+       "Casilla 1, 1, 0: libre. 3 × 3 × 3, 3 en raya para ganar, turno de las blancas."},
       {"it_IT", "it", "Nuova partita (Ctrl+N)", "Computer: gioca col Nero",
        "2 in fila per vincere ", "3 in fila per vincere – Vince il Bianco",
-       "5 in fila per perdere – Perde il Nero", "21 in fila per vincere – Patta", "Chiudi"},
+       "5 in fila per perdere – Perde il Nero", "21 in fila per vincere – Patta", "Chiudi",
+       "Colore delle linee: rosso", "Scacchiera",
+       "Posto 1, 1, 0: libero. 3 × 3 × 3, 3 in fila per vincere, tocca al Bianco."},
       {"pt_BR", "pt_BR", "Nova partida (Ctrl+N)", "Computador: joga com as pretas",
        "2 em linha para vencer ", "3 em linha para vencer – As brancas vencem",
-       "5 em linha para perder – As pretas perdem", "21 em linha para vencer – Empate", "Fechar"},
+       "5 em linha para perder – As pretas perdem", "21 em linha para vencer – Empate", "Fechar",
+       "Cor das linhas: vermelho", "Tabuleiro",
+       "Casa 1, 1, 0: livre. 3 × 3 × 3, 3 em linha para vencer, vez das brancas."},
       {"pl_PL", "pl", "Nowa gra (Ctrl+N)", "Komputer: gra czarnymi", "Wygrana: 2 kostki w rzędzie ",
        "Wygrana: 3 kostki w rzędzie. Białe wygrywają",
        "Przegrana: 5 kostek w rzędzie. Czarne przegrywają", "Wygrana: 21 kostek w rzędzie. Remis",
-       "Zamknij"},
+       "Zamknij", "Kolor linii: czerwony", "Plansza",
+       "Pole 1, 1, 0: wolne. 3 × 3 × 3, wygrana: 3 kostki w rzędzie, ruch białych."},
       {"ru_RU", "ru", "Новая игра (Ctrl+N)", "Компьютер: играет чёрными", "Победа: 2 кубика в ряд ",
        "Победа: 3 кубика в ряд. Белые выиграли", "Поражение: 5 кубиков в ряд. Чёрные проиграли",
-       "Победа: 21 кубик в ряд. Ничья", "Закрыть"},
+       "Победа: 21 кубик в ряд. Ничья", "Закрыть", "Цвет линий: красный", "Игровое поле",
+       "Место 1, 1, 0: свободно. 3 × 3 × 3, победа: 3 кубика в ряд, ход белых."},
       {"fi_FI", "fi", "Uusi peli (Ctrl+N)", "Tietokone: pelaa mustilla", "2 peräkkäin voittaa ",
        "3 peräkkäin voittaa – Valkea voittaa", "5 peräkkäin häviää – Musta häviää",
-       "21 peräkkäin voittaa – Tasapeli", "Sulje"},
+       "21 peräkkäin voittaa – Tasapeli", "Sulje", "Viivojen väri: punainen", "Pelilauta",
+       "Paikka 1, 1, 0: vapaa. 3 × 3 × 3, 3 peräkkäin voittaa, valkean vuoro."},
       // English, the language of the code, as the C locale shows it.
       {"C", "", "Game on (Ctrl+N)", "Computer player: plays Black", "2 in a row to win ",
        "3 in a row to win White wins", "5 in a row to lose Black loses", "21 in a row to win Draw",
-       "Close"},
+       "Close", "Line color: red", "Board",
+       "Place 1, 1, 0: free. 3 × 3 × 3, 3 in a row to win, White to move."},
   };
   EnglishAfterwards restore;
   for (const Case& c : cases) {
@@ -134,5 +152,22 @@ TEST(Translation, ShippedLanguagesInTheFrame) {
     ASSERT_NE(help, nullptr);
     ASSERT_NE(help->button(QMessageBox::Close), nullptr);
     EXPECT_EQ(help->button(QMessageBox::Close)->text().remove('&').toStdString(), c.close);
+
+    // What a screen reader is told in a game: a button's value with a colour's name, and the
+    // board's name and description with the cursor a first arrow key shows. The first
+    // game of the window, as the status texts above only pretended one.
+    frame.m_gameStarted = 0;
+    frame.OnGameOn();
+    QTest::keyClick(frame.m_wndView, Qt::Key_Up);
+    QWidget* lineButton = nullptr;
+    for (QAction* a : frame.m_wndToolBar->actions())
+      if (a->data().toUInt() == ID_FOREGROUND_COLOR)
+        lineButton = frame.m_wndToolBar->widgetForAction(a);
+    ASSERT_NE(lineButton, nullptr);
+    EXPECT_EQ(lineButton->accessibleDescription().toStdString(), c.line);
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(frame.m_wndView);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->text(QAccessible::Name).toStdString(), c.named);
+    EXPECT_EQ(board->text(QAccessible::Description).toStdString(), c.board);
   }
 }
