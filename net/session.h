@@ -47,6 +47,7 @@ enum class Ended {
   kWrongCode,  // host: the joiner's proof did not match the code
   kTimeout,    // no authentication within kGreetingMs
   kSilent,     // nothing from the peer for kSilentMs
+  kLost,       // the connection broke or could not be made (the socket's news, not a line's)
 };
 
 struct Event {

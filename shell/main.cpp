@@ -25,7 +25,8 @@ void Print(std::FILE* stream, const QString& text) {
 int main(int argc, char** argv) {
   QStringList arguments;
   for (int n = 0; n < argc; ++n) arguments << QString::fromLocal8Bit(argv[n]);
-  const CCommandLine line = ParseCommandLine(arguments);
+  CCommandLine line = ParseCommandLine(arguments);
+  ApplyCodeFromEnvironment(&line, qgetenv("CUBILON_CODE"));
   switch (line.m_action) {
     case CCommandLine::kBad:
       Print(stderr, BadCommandLineText(line.m_error));
@@ -74,12 +75,25 @@ int main(int argc, char** argv) {
   app.m_strength = line.m_strength;
   app.m_width = line.m_width;
   app.m_height = line.m_height;
+  app.m_netMode = line.m_net;
+  app.m_port = line.m_port;
+  app.m_joinHost = line.m_joinHost;
+  app.m_code = line.m_code;
+  app.m_hostWhite = line.m_hostWhite;
+  app.m_printGame = line.m_printGame;
+  app.m_games = line.m_games;
   app.m_pictureBeyondScreen = line.m_screenshot;
   if (!app.InitInstance()) {
     std::fputs("cubilon: the main window could not be created\n", stderr);
     return 1;
   }
   if (!line.m_screenshot) {
+    QString reason;
+    if (!app.StartNet(&reason)) {
+      Print(stderr, QString("cubilon: cannot listen on port %1: %2\n").arg(line.m_port).arg(Printable(reason)));
+      delete app.m_pMainWnd.data();
+      return 1;
+    }
     const int status = qt.exec();
     delete app.m_pMainWnd.data();  // null once the closed window deleted itself
     return status;

@@ -14,6 +14,8 @@
 #include "shell/gamecontrol.h"
 
 class CCubeView;
+class CNetDialog;
+class CNetGame;
 class QAction;
 class QLabel;
 class QMenu;
@@ -93,6 +95,15 @@ class CMainFrame : public QMainWindow {
   // The computer's seat at the game, for the start options and tests.
   CComputerSeat& Computer() { return *m_computer; }
 
+  // The network game: Open net shows its dialog (host, join, or leave the game open),
+  // Message sends a short text to the peer; the player buttons only show whose turn it is.
+  void OnOpenNet();
+  void OnMessage();
+  CNetGame& Net() { return *m_net; }
+  CNetDialog* NetDialog() const { return m_netDialog; }
+  // The network game's status pane shows its text, or hides while no network game is open.
+  void ShowNetStatus();
+
   // The status text for the scene's present state, into a 64-byte buffer: the rule and
   // result, then the line being typed ("> fa45") or a typed command not understood
   // ("> fq45 ?").
@@ -129,6 +140,9 @@ class CMainFrame : public QMainWindow {
   // The game controller over the scene, and the computer's seat at it (a child of the frame).
   CGameController m_game;
   CComputerSeat* m_computer = nullptr;
+  // The network game, a child of the frame; its status pane beside the scene's.
+  CNetGame* m_net = nullptr;
+  QLabel* m_netPane = nullptr;
   // Opens a URL in the desktop's viewer; true when a viewer took it. Tests put a recorder here.
   bool (*m_openUrl)(const QUrl& url) = OpenUrlWithDesktop;
 
@@ -147,6 +161,8 @@ class CMainFrame : public QMainWindow {
 
   char m_paneText[64];  // the text the pane shows, so an unchanged one is not set again
   QMessageBox* m_helpBox = nullptr;  // the built-in help, made at its first use
+  CNetDialog* m_netDialog = nullptr;  // made at the first Open net
+  int m_netTurnShown = -1;            // the turn the player buttons last showed
 
   QHash<unsigned, QAction*> m_buttonActions;  // the toolbar's buttons by command id
 };
