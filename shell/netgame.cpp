@@ -127,6 +127,7 @@ void CNetGame::Answer(bool accept) {
   Offer offer;
   if (!OfferStanding(&offer)) return;
   if (!m_link.Act([accept](cubilon::net::Session& s) { return s.Answer(accept); })) return;
+  m_notice.clear();  // the question is answered
   if (accept && offer == Offer::kUndo) {
     m_board.moves.pop_back();
     m_applying = true;

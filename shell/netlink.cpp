@@ -129,6 +129,7 @@ void CNetLink::Flush() {
   const std::string out = m_session->TakeOutput();
   if (m_socket && !out.empty()) {
     m_socket->write(out.data(), static_cast<qint64>(out.size()));
+    m_socket->flush();
     if (m_socket->bytesToWrite() > kMaxUnsent) {
       Drop(tr("the other side reads nothing"));
       return;
@@ -170,6 +171,9 @@ void CNetLink::Deliver() {
 }
 
 void CNetLink::Drop(const QString& reason) {
+  // What the peer sent before it closed is read first: its last move, its BYE.
+  if (m_socket && m_session && !m_session->Closed() && m_socket->bytesAvailable() > 0) OnReadyRead();
+  if (!m_socket && !m_session) return;  // the last words closed it
   QTcpSocket* socket = m_socket;
   m_socket = nullptr;
   if (socket != nullptr) {
@@ -191,7 +195,11 @@ void CNetLink::Close(const QString& reason) {
   if (m_session && !m_session->Closed()) {
     m_session->Leave(reason.toStdString());
     const std::string out = m_session->TakeOutput();
-    if (m_socket) m_socket->write(out.data(), static_cast<qint64>(out.size()));
+    if (m_socket) {
+      m_socket->write(out.data(), static_cast<qint64>(out.size()));
+      // Into the system's buffer now: the program may end before the event loop turns again.
+      m_socket->flush();
+    }
   }
   m_session.reset();
   if (m_socket) {
