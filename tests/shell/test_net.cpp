@@ -2,13 +2,19 @@
 // other side by hand, line by line, with the real keyed hash: a whole game and the next one
 // with colours swapped, each bad input, a resume after a drop, the lockout after wrong codes,
 // a second connection refused, and the peer's message shown as plain text.
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTcpServer>
 #include <QTcpSocket>
 
 #include "net/session.h"
 #include "scene/game.h"
 #include "shell/netcode.h"
+#include "shell/netdialog.h"
 #include "shell/netgame.h"
 #include "shell_support.h"
 
@@ -257,6 +263,52 @@ TEST_F(FrameTest, AJoinerTakesTheHostsGameAndGetsItsOwnRulesBack) {
   EXPECT_FALSE(frame().m_netPane->isVisible());
   ASSERT_TRUE(WaitFor([&] { return host->canReadLine() || host->state() != QAbstractSocket::ConnectedState; }));
   EXPECT_EQ(host->readLine(), "BYE left the game\n");
+  g_gameOver = 0;
+}
+
+}  // namespace
+
+namespace {
+
+// The dialog behind Open net: shown beside the game, used from the keyboard, closed by Escape.
+TEST_F(FrameTest, OpenNetShowsADialogToHostAndLeaveFromTheKeyboard) {
+  QAction* open = Action(ID_OPEN_NET);
+  ASSERT_NE(open, nullptr);
+  EXPECT_TRUE(open->isVisible());
+  EXPECT_FALSE(Action(ID_MESSAGE)->isVisible()) << "no message without a game";
+  Click(ID_OPEN_NET);
+  CNetDialog* dialog = frame().NetDialog();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+  EXPECT_FALSE(dialog->isModal());
+  EXPECT_EQ(dialog->m_hostPort->value(), 47474);
+  // Port 0 picks a free one; Enter on the focused Host button hosts.
+  dialog->m_hostPort->setValue(0);
+  dialog->m_hostButton->setFocus();
+  QTest::keyClick(dialog->m_hostButton, Qt::Key_Space);
+  ASSERT_TRUE(frame().Net().Open());
+  const quint16 port = frame().Net().Port();
+  EXPECT_NE(port, 0);
+  EXPECT_TRUE(dialog->m_where->text().contains(QString("Port: %1").arg(port)));
+  EXPECT_TRUE(dialog->m_where->text().contains(ShownJoinCode(frame().Net().Code())));
+  EXPECT_EQ(dialog->m_status->textFormat(), Qt::PlainText);
+  EXPECT_TRUE(Action(ID_OPEN_NET)->isChecked());
+  EXPECT_TRUE(Action(ID_MESSAGE)->isVisible());
+  EXPECT_EQ(scene().m_gameOn, 1) << "hosting starts a game as Game on does";
+  QTest::keyClick(dialog, Qt::Key_Escape);
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_TRUE(frame().Net().Open()) << "closing the dialog leaves the game open";
+  // Open net again offers to leave: the Leave button has the focus.
+  Click(ID_OPEN_NET);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+  QApplication::setActiveWindow(dialog);
+  EXPECT_EQ(QApplication::focusWidget(), dialog->m_leave);
+  QTest::keyClick(dialog->m_leave, Qt::Key_Space);
+  EXPECT_FALSE(frame().Net().Open());
+  QTcpSocket probe;
+  probe.connectToHost(QHostAddress::LocalHost, port);
+  EXPECT_FALSE(probe.waitForConnected(1000) && probe.waitForReadyRead(500)) << "nothing listens any more";
+  dialog->close();
   g_gameOver = 0;
 }
 
