@@ -118,8 +118,11 @@ int CMainFrame::OnCreate() {
   m_netPane = new QLabel(m_wndStatusBar);
   m_netPane->setObjectName("netpane");
   m_netPane->setTextFormat(Qt::PlainText);
+  // A long status ("Waiting for a player on port 47474, code K7QX-2MPA") takes a second line
+  // rather than being cut.
+  m_netPane->setWordWrap(true);
   m_netPane->setVisible(false);
-  m_wndStatusBar->addWidget(m_netPane, 1);
+  m_wndStatusBar->addWidget(m_netPane, 2);
 
   g_inputScene = &m_cubes;
   m_timer.start(kTimerPeriodMs);

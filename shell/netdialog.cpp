@@ -172,6 +172,7 @@ CNetDialog::CNetDialog(CNetGame& net, QWidget* parent) : QDialog(parent), m_net(
 
 void CNetDialog::Present(bool forMessage) {
   Update();
+  adjustSize();  // the pages differ in height, and the addresses take lines of their own
   show();
   raise();
   activateWindow();
@@ -207,7 +208,9 @@ void CNetDialog::Update() {
 
 void CNetDialog::OnHost() {
   QString reason;
-  if (!m_net.Host(static_cast<quint16>(m_hostPort->value()), QByteArray(),
+  // CUBILON_CODE, when it holds a code, is the code to host with, as on the command line.
+  const QByteArray code = ReadJoinCode(QString::fromLocal8Bit(qgetenv("CUBILON_CODE")));
+  if (!m_net.Host(static_cast<quint16>(m_hostPort->value()), code,
                   m_hostColour->currentIndex() == 0, &reason)) {
     m_setupError->setText(tr("Cannot listen on port %1: %2").arg(m_hostPort->value()).arg(reason));
     return;

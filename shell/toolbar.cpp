@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QLayout>
 #include <QPixmap>
 #include <QToolBar>
 #include <QToolButton>
@@ -155,6 +156,13 @@ void CMainFrame::SetButtonStates(int slot) {
   set(ID_UNDO_MOVE, false, false);
   set(ID_HINT, false, false);
   ShowComputerSettings();
+  // A network game shows up to three more buttons: the window grows so that none is cut off
+  // (made smaller by hand, the toolbar's extension button holds the rest).
+  if (netOpen && m_wndToolBar->layout() != nullptr) {
+    m_wndToolBar->layout()->activate();
+    const int wanted = m_wndToolBar->sizeHint().width();
+    if (width() < wanted) resize(wanted, height());
+  }
 }
 
 void CMainFrame::ShowComputerSettings() {
