@@ -22,6 +22,57 @@ using cubilon::net::Event;
 using cubilon::net::GameSetup;
 using cubilon::net::Offer;
 
+// The session's reasons (English, as they also travel in BYE lines), translated where shown.
+const char* const kReasons[] = {
+    QT_TRANSLATE_NOOP("CNetReason", "ACCEPT of no standing offer"),
+    QT_TRANSLATE_NOOP("CNetReason", "BYE text beyond ASCII"),
+    QT_TRANSLATE_NOOP("CNetReason", "CUBILON VERSION NONCE expected"),
+    QT_TRANSLATE_NOOP("CNetReason", "DECLINE of moves not played"),
+    QT_TRANSLATE_NOOP("CNetReason", "GAME N L M COLOUR COUNT expected"),
+    QT_TRANSLATE_NOOP("CNetReason", "JOIN NONCE PROOF expected"),
+    QT_TRANSLATE_NOOP("CNetReason", "MOVE i,j,k expected"),
+    QT_TRANSLATE_NOOP("CNetReason", "REFUSED code, busy or locked expected"),
+    QT_TRANSLATE_NOOP("CNetReason", "RESIGN after the end"),
+    QT_TRANSLATE_NOOP("CNetReason", "SAY text is not UTF-8"),
+    QT_TRANSLATE_NOOP("CNetReason", "SAY text of 1 to 15 characters expected"),
+    QT_TRANSLATE_NOOP("CNetReason", "WELCOME PROOF expected"),
+    QT_TRANSLATE_NOOP("CNetReason", "a move after the end of the game"),
+    QT_TRANSLATE_NOOP("CNetReason", "a move of the game is not legal"),
+    QT_TRANSLATE_NOOP("CNetReason", "a move off the board"),
+    QT_TRANSLATE_NOOP("CNetReason", "a move on a taken place"),
+    QT_TRANSLATE_NOOP("CNetReason", "a move out of turn"),
+    QT_TRANSLATE_NOOP("CNetReason", "a wrong code was tried"),
+    QT_TRANSLATE_NOOP("CNetReason", "an offer for moves not played"),
+    QT_TRANSLATE_NOOP("CNetReason", "an offer out of turn"),
+    QT_TRANSLATE_NOOP("CNetReason", "byte beyond ASCII in a line"),
+    QT_TRANSLATE_NOOP("CNetReason", "control character in a line"),
+    QT_TRANSLATE_NOOP("CNetReason", "line longer than 512 bytes"),
+    QT_TRANSLATE_NOOP("CNetReason", "new or undo and a move count expected"),
+    QT_TRANSLATE_NOOP("CNetReason", "no fields expected"),
+    QT_TRANSLATE_NOOP("CNetReason", "no word from the other side for 30 s"),
+    QT_TRANSLATE_NOOP("CNetReason", "the game's moves were cut short"),
+    QT_TRANSLATE_NOOP("CNetReason", "the host does not know the code"),
+    QT_TRANSLATE_NOOP("CNetReason", "the joiner's nonce repeats the host's"),
+    QT_TRANSLATE_NOOP("CNetReason", "too many lines"),
+    QT_TRANSLATE_NOOP("CNetReason", "too many pings"),
+    QT_TRANSLATE_NOOP("CNetReason", "unknown message"),
+    QT_TRANSLATE_NOOP("CNetReason", "the code is wrong"),
+    QT_TRANSLATE_NOOP("CNetReason", "a game is already on"),
+    QT_TRANSLATE_NOOP("CNetReason", "the host takes no players for a minute after five wrong codes"),
+    QT_TRANSLATE_NOOP("CNetReason", "no answer to the greeting within 10 s"),
+    QT_TRANSLATE_NOOP("CNetReason", "no greeting from the host within 10 s"),
+    QT_TRANSLATE_NOOP("CNetReason", "the other side left"),
+    QT_TRANSLATE_NOOP("CNetReason", "the boards disagree"),
+};
+
+// A reason as the user reads it: translated when it is one of the session's own, control
+// characters escaped whatever its source.
+QString ShownReason(const std::string& text) {
+  for (const char* reason : kReasons)
+    if (text == reason) return QCoreApplication::translate("CNetReason", reason);
+  return Printable(QString::fromStdString(text));
+}
+
 QString Colour(bool white) {
   return white ? QCoreApplication::translate("CNetGame", "White")
                : QCoreApplication::translate("CNetGame", "Black");
@@ -178,9 +229,12 @@ void CNetGame::OnEvent(const Event& e) {
     case Event::kMove:
       m_board.moves.push_back(e.place);
       if (!m_seat.PlayPeerMove(e.place)) {
+        // The session took the move, the board not: the two sides no longer agree.
         m_board.moves.pop_back();
         m_link.Close("the boards disagree");
-        Lost(e);
+        Event closed(Event::kClosed);
+        closed.text = "the boards disagree";
+        Lost(closed);
         return;
       }
       CheckEnd(m_frame.m_game.Snapshot());
@@ -231,7 +285,7 @@ void CNetGame::OnEvent(const Event& e) {
 void CNetGame::Lost(const Event& e) {
   m_connected = false;
   UpdateHold();
-  const QString reason = Printable(QString::fromStdString(e.text));
+  const QString reason = ShownReason(e.text);
   const bool done = m_games > 0 && m_finished >= m_games;
   if (done) {
     emit Finished(0);
@@ -252,6 +306,14 @@ void CNetGame::OnGameChanged(const GameSnapshot& game) {
   if (!Open() || m_applying) return;
   if (Matches(game)) {
     CheckEnd(game);
+    return;
+  }
+  // Until a player comes, the host may still change the rules of the empty board: the game
+  // takes the rules it has when the peer joins.
+  if (Hosting() && !m_connected && m_board.moves.empty() && game.on && game.moveCount == 0) {
+    m_board.n = game.n;
+    m_board.length = game.length;
+    m_board.loseToWin = game.loseToWin;
     return;
   }
   // One more move of this window's colour on the agreed board: this side's move.

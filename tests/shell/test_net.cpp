@@ -138,6 +138,20 @@ TEST_F(NetGame, AWholeGameThenTheNextWithColoursSwapped) {
   EXPECT_EQ(scene().m_pickMoves, 0) << "no click while White, the peer, is to move";
 }
 
+TEST_F(NetGame, TheRulesAreTheHostsWhenThePeerJoinsAndStayForTheGame) {
+  FrameTest::Click(ID_LOSE_TO_WIN);
+  Peer peer;
+  JoinAndTakeGame(peer, "GAME 3 3 1 black 0");
+  // A rule button in the running game changes nothing the peer would not see: the board
+  // goes back to the agreed game.
+  Click(1, 1, 1);
+  EXPECT_EQ(peer.Line(), "MOVE 1,1,1");
+  FrameTest::Click(ID_NUMBER_OF_CUBES);
+  ASSERT_TRUE(WaitFor([&] { return scene().StoredN() == 3 && scene().m_moveCount == 1; }));
+  EXPECT_EQ(scene().Cell(1, 1, 1).color, 0xFFFFFFu);
+  EXPECT_TRUE(peer.Open());
+}
+
 struct BadLine {
   const char* name;
   QByteArray bytes;
