@@ -29,6 +29,13 @@ const char* KindWord(Kind kind) {
 
 engine::Place ToPlace(int place) { return engine::Place{place / 36, place / 6 % 6, place % 6}; }
 
+Message MoveMessage(int place) {
+  Message m;
+  m.kind = Kind::kMove;
+  m.i = place / 36, m.j = place / 6 % 6, m.k = place % 6;
+  return m;
+}
+
 }  // namespace
 
 bool SameInConstantTime(std::string_view a, std::string_view b) {
@@ -184,13 +191,7 @@ void Session::Handle(const Message& m) {
         m_position = next;
         m_game.moves.push_back(place);
       }
-      if (--m_historyLeft == 0) {
-        m_state = kPlaying;
-        m_awaitGame = false;
-        Event e{Event::kGame};
-        e.game = m_game;
-        Emit(e);
-      }
+      if (--m_historyLeft == 0) GameTaken();
       return;
     case kReady:
     case kPlaying:
@@ -220,13 +221,7 @@ void Session::Handle(const Message& m) {
       StartModel(game);
       m_historyLeft = m.count;
       m_state = kHistory;
-      if (m.count == 0) {
-        m_state = kPlaying;
-        m_awaitGame = false;
-        Event e{Event::kGame};
-        e.game = m_game;
-        Emit(e);
-      }
+      if (m.count == 0) GameTaken();
       return;
     }
     default:
@@ -301,6 +296,14 @@ void Session::Handle(const Message& m) {
     default:
       return Fail(unexpected);
   }
+}
+
+void Session::GameTaken() {
+  m_state = kPlaying;
+  m_awaitGame = false;
+  Event e{Event::kGame};
+  e.game = m_game;
+  Emit(e);
 }
 
 std::string Session::Judge(int place, bool byLocal) const {
@@ -389,22 +392,14 @@ bool Session::SendGame(const GameSetup& game) {
   head.white = game.joinerWhite;
   head.count = static_cast<int>(game.moves.size());
   Send(head);
-  for (const int p : game.moves) {
-    Message move;
-    move.kind = Kind::kMove;
-    move.i = p / 36, move.j = p / 6 % 6, move.k = p % 6;
-    Send(move);
-  }
+  for (const int p : game.moves) Send(MoveMessage(p));
   return true;
 }
 
 bool Session::Move(int place) {
   if (!Playing() || !Judge(place, true).empty()) return false;
   Play(place);
-  Message m;
-  m.kind = Kind::kMove;
-  m.i = place / 36, m.j = place / 6 % 6, m.k = place % 6;
-  Send(m);
+  Send(MoveMessage(place));
   return true;
 }
 

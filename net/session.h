@@ -134,6 +134,8 @@ class Session {
   std::string Judge(int place, bool byLocal) const;
   void Play(int place);
   void StartModel(const GameSetup& game);
+  // Joiner: the host's game and all its moves have come; it is played from now on.
+  void GameTaken();
   void ClearOffers();
   bool MoveByWhite(int t) const { return (t & 1) == 0; }
   bool LastMoveBy(bool local) const;

@@ -117,6 +117,7 @@ int CMainFrame::OnCreate() {
   // The network game's pane: the peer's words reach it, so it never reads them as markup.
   m_netPane = new QLabel(m_wndStatusBar);
   m_netPane->setObjectName("netpane");
+  m_netPane->setAccessibleName(tr("Network game"));
   m_netPane->setTextFormat(Qt::PlainText);
   // A long status ("Waiting for a player on port 47474, code K7QX-2MPA") takes a second line
   // rather than being cut.

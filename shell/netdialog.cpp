@@ -36,6 +36,14 @@ QSpinBox* PortBox(QWidget* parent) {
   return box;
 }
 
+// Two buttons side by side below the rest of a page.
+void AddButtonRow(QVBoxLayout* layout, QPushButton* left, QPushButton* right) {
+  auto* row = new QHBoxLayout;
+  row->addWidget(left);
+  row->addWidget(right);
+  layout->addLayout(row);
+}
+
 // "host", "host:port", "[v6]:port" or a bare IPv6 address, as typed in the host field.
 bool SplitHost(const QString& typed, QString* host, int* port) {
   const QString t = typed.trimmed();
@@ -120,18 +128,12 @@ CNetDialog::CNetDialog(CNetGame& net, QWidget* parent) : QDialog(parent), m_net(
   m_status = PlainLabel(game);
   m_status->setAccessibleName(tr("Game status"));
   gameLayout->addWidget(m_status);
-  auto* answers = new QHBoxLayout;
   m_accept = new QPushButton(tr("&Accept"), game);
   m_decline = new QPushButton(tr("&Decline"), game);
-  answers->addWidget(m_accept);
-  answers->addWidget(m_decline);
-  gameLayout->addLayout(answers);
-  auto* offers = new QHBoxLayout;
+  AddButtonRow(gameLayout, m_accept, m_decline);
   m_newGame = new QPushButton(tr("&New game"), game);
   m_takeBack = new QPushButton(tr("&Take back my move"), game);
-  offers->addWidget(m_newGame);
-  offers->addWidget(m_takeBack);
-  gameLayout->addLayout(offers);
+  AddButtonRow(gameLayout, m_newGame, m_takeBack);
   auto* say = new QHBoxLayout;
   m_message = new QLineEdit(game);
   m_message->setMaxLength(15);
@@ -143,12 +145,9 @@ CNetDialog::CNetDialog(CNetGame& net, QWidget* parent) : QDialog(parent), m_net(
   say->addWidget(m_message, 1);
   say->addWidget(m_send);
   gameLayout->addLayout(say);
-  auto* end = new QHBoxLayout;
   m_resign = new QPushButton(tr("&Resign"), game);
   m_leave = new QPushButton(tr("&Leave the game"), game);
-  end->addWidget(m_resign);
-  end->addWidget(m_leave);
-  gameLayout->addLayout(end);
+  AddButtonRow(gameLayout, m_resign, m_leave);
   m_pages->addWidget(game);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

@@ -167,11 +167,15 @@ void CNetGame::OfferNew() {
   if (OfferStanding(&standing) && standing == Offer::kNew) return Answer(true);
   if (m_link.Act([](cubilon::net::Session& s) { return s.MakeOffer(Offer::kNew); }))
     ShowNotice(tr("A new game offered"));
+  else if (m_connected)
+    ShowNotice(tr("A new game can be offered while they are to move, or after the end"));
 }
 
 void CNetGame::OfferUndo() {
   if (m_link.Act([](cubilon::net::Session& s) { return s.MakeOffer(Offer::kUndo); }))
     ShowNotice(tr("Taking back your move offered"));
+  else if (m_connected)
+    ShowNotice(tr("Your last move can be taken back while they are to move"));
 }
 
 void CNetGame::Answer(bool accept) {

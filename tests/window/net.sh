@@ -24,15 +24,7 @@ strip="400x40+10+10"
 
 # The toolbar as computer.sh finds it: Game on is the first icon with pure red. Open net, the
 # last button, holds the rightmost black pixels of the icons' row.
-toolbar=""
-for _ in $(seq 50); do
-  shot "$work/start.png"
-  toolbar=$(first_pixel "$work/start.png" "$strip" '#FF0000')
-  [ -n "$toolbar" ] && break
-  sleep 0.1
-done
-[ -n "$toolbar" ] || fail "the toolbar was not found"
-game_x=$((10 + ${toolbar%,*})) && icon_y=$((10 + ${toolbar#*,} + 4))
+find_toolbar "$work/start.png"
 plug=$(convert "$work/start.png" -crop "400x6+10+$((icon_y - 3))" +repage txt:- | grep -i '#000000' |
   cut -d, -f1 | sort -n | tail -n1)
 [ -n "$plug" ] || fail "the Open net button was not found"
