@@ -36,7 +36,8 @@ struct Options {
                           "second instead of ten (also CUBILON_CALM=1)."};
   QCommandLineOption computer{"computer",
                               "Let the computer play a side of the game: off (the default), "
-                              "black or white.",
+                              "black or white; in a network game any side but off plays this "
+                              "window's colour.",
                               "SIDE"};
   QCommandLineOption strength{"strength",
                               "The computer's strength, 1 (a beginner beats it) to 4 (full "

@@ -63,6 +63,12 @@ void CNetLink::Connect(const QString& host, quint16 port, const QByteArray& code
   });
   m_tick.start(kTickMs);
   socket->connectToHost(host, port);
+  // A host that never answers (a dropped packet, no route) is given up as a silent peer is.
+  QPointer<QTcpSocket> pending(socket);
+  QTimer::singleShot(static_cast<int>(cubilon::net::kGreetingMs), this, [this, pending, host]() {
+    if (pending && pending == m_socket && !m_session)
+      Drop(tr("no answer from %1 within 10 s").arg(host));
+  });
 }
 
 void CNetLink::OnNewConnection() {
