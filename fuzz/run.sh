@@ -8,7 +8,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 pids=()
-for name in commands game input raster engine; do
+for name in commands game input raster engine net; do
   mkdir -p "$work/$name"
   (cd "$work" && "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
       -print_final_stats=1 "$work/$name" "$here/corpus/$name" > "$work/$name.log" 2>&1) &
@@ -16,7 +16,7 @@ for name in commands game input raster engine; do
 done
 status=0
 i=0
-for name in commands game input raster engine; do
+for name in commands game input raster engine net; do
   if wait "${pids[$i]}"; then
     echo "fuzz_$name: no failure in ${seconds} s ($(grep -m1 'stat::number_of_executed_units' "$work/$name.log" | awk '{print $2}') runs)"
   else

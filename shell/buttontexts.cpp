@@ -8,6 +8,7 @@
 #include "shell/boardaccess.h"
 #include "shell/cubeview.h"
 #include "shell/mainframe.h"
+#include "shell/netgame.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ void CMainFrame::DescribeButtons() {
   //: %n is 2 or more: the moves back to and with the last of a player at this window.
   if (undo > 1) undoText = tr("takes back the last %n moves", nullptr, undo);
   const GameSnapshot game = m_game.Snapshot();
+  const bool netOpen = m_net != nullptr && m_net->Open();
   //: What the hint button would do, read by a screen reader after "Hint: ".
   QString hintText = tr("no hint now");
   if (m_game.PersonToMove())
@@ -86,6 +88,13 @@ void CMainFrame::DescribeButtons() {
       {ID_COMPUTER_STRENGTH, tr("Computer strength: %1 of 4").arg(m_computer->Strength())},
       {ID_UNDO_MOVE, tr("Undo move: %1").arg(undoText)},
       {ID_HINT, tr("Hint: %1").arg(hintText)},
+      //: The network button's value, read by a screen reader.
+      {ID_OPEN_NET, netOpen ? tr("Open net: a network game is open") : tr("Open net: no network game")},
+      //: The message button's value, read by a screen reader: what it does.
+      {ID_MESSAGE, tr("Message: sends up to 15 characters to the other player")},
+      //: The player buttons' values in a network game, read by a screen reader.
+      {ID_PLAYER_WHITE, tr("Player is white: White to move")},
+      {ID_PLAYER_BLACK, tr("Player is black: Black to move")},
   };
   for (const auto& d : descriptions) {
     QAction* action = m_buttonActions.value(d.id, nullptr);

@@ -5,6 +5,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include "shell/netcode.h"
+
 #ifndef CUBILON_VERSION
 #error "CUBILON_VERSION must come from the build (the CMake project version)"
 #endif
@@ -57,7 +59,9 @@ struct Options {
                               //: --computer in the help text. The values off, black and white
                               //: are typed as they stand. SIDE is the option's value.
                               CommandLine::tr("Let the computer play a side of the game: off "
-                                              "(the default), black or white."),
+                                              "(the default), black or white; in a network "
+                                              "game any side but off plays this window's "
+                                              "colour."),
                               //: The value of --computer as the help shows it: a side.
                               CommandLine::tr("SIDE")};
   QCommandLineOption strength{"strength",
@@ -75,6 +79,49 @@ struct Options {
                               .arg(kMaxWindowSide),
                           //: The value of --size as the help shows it: width x height.
                           CommandLine::tr("WxH")};
+  QCommandLineOption host{"host",
+                          //: --host in the help text. 'port NNNN' is printed as it stands.
+                          CommandLine::tr("Host a network game on PORT (0 picks a free port, "
+                                          "written to stderr as 'port NNNN'); the window "
+                                          "starts a game as Game on does, runs the --run "
+                                          "texts, then waits for the other player."),
+                          //: The value of --host as the help shows it: a TCP port number.
+                          CommandLine::tr("PORT")};
+  QCommandLineOption join{"join",
+                          //: --join in the help text. [::1]:PORT is typed as it stands.
+                          CommandLine::tr("Join the network game hosted at HOST, a name or "
+                                          "address, with an optional :PORT (default 47474); "
+                                          "IPv6 as [::1]:PORT."),
+                          //: The value of --join as the help shows it: a host and a port.
+                          CommandLine::tr("HOST[:PORT]")};
+  QCommandLineOption code{"code",
+                          //: --code in the help text. K7QX-2MPA is an example code and
+                          //: CUBILON_CODE an environment variable: both stand as they are.
+                          CommandLine::tr("The network game's join code, such as K7QX-2MPA: "
+                                          "the host's code to join, or the code to host with "
+                                          "instead of a fresh one. CUBILON_CODE keeps it out "
+                                          "of the process list."),
+                          //: The value of --code as the help shows it.
+                          CommandLine::tr("CODE")};
+  QCommandLineOption side{"side",
+                          //: --side in the help text. white and black are typed as they stand.
+                          CommandLine::tr("The host's colour in the first game: white (the "
+                                          "default) or black; each next game swaps colours."),
+                          //: The value of --side as the help shows it: a colour.
+                          CommandLine::tr("COLOUR")};
+  QCommandLineOption printGame{"print-game",
+                               //: --print-game in the help text. 'N L M' and i,j,k stand as
+                               //: they are.
+                               CommandLine::tr("Write each finished network game to stdout as "
+                                               "two lines: 'N L M' and the moves i,j,k, then "
+                                               "the result.")};
+  QCommandLineOption games{"games",
+                           //: --games in the help text.
+                           CommandLine::tr("End with status 0 after K finished network games; "
+                                           "each side offers the next game two seconds after "
+                                           "an end."),
+                           //: The value of --games as the help shows it: a count.
+                           CommandLine::tr("K")};
   // Qt's usual window-system options, accepted and handed on to Qt. Hidden from the help, so
   // their texts are never shown and not translated.
   QCommandLineOption platform{"platform", "Qt platform plugin.", "NAME"};
@@ -89,7 +136,8 @@ struct Options {
     platform.setFlags(QCommandLineOption::HiddenFromHelp);
     display.setFlags(QCommandLineOption::HiddenFromHelp);
     for (const QCommandLineOption* o : {&help, &version, &run, &screenshot, &frames, &size, &calm,
-                                        &computer, &strength, &platform, &display})
+                                        &computer, &strength, &host, &join, &code, &side,
+                                        &printGame, &games, &platform, &display})
       parser.addOption(*o);
   }
 };
@@ -126,6 +174,39 @@ int FrameCount(const QString& text) {
     if (value > kMaxScreenshotFrames) return 0;
   }
   return static_cast<int>(value);
+}
+
+// A whole number lo .. hi of plain digits, or -1.
+int PlainNumber(const QString& text, int lo, int hi) {
+  if (text.isEmpty() || text.size() > 6) return -1;
+  int value = 0;
+  for (const QChar c : text) {
+    if (c < '0' || c > '9') return -1;
+    value = value * 10 + (c.unicode() - '0');
+  }
+  return value >= lo && value <= hi ? value : -1;
+}
+
+// HOST, HOST:PORT, [IPV6]:PORT, [IPV6] or a bare IPv6 address (more than one colon).
+bool JoinAddress(const QString& text, QString* host, int* port) {
+  QString portText;
+  if (text.startsWith('[')) {
+    const qsizetype close = text.indexOf(']');
+    if (close < 0) return false;
+    *host = text.mid(1, close - 1);
+    const QString rest = text.mid(close + 1);
+    if (!rest.isEmpty() && !rest.startsWith(':')) return false;
+    if (!rest.isEmpty()) portText = rest.mid(1);
+    else portText = "47474";
+  } else if (text.count(':') == 1) {
+    *host = text.section(':', 0, 0);
+    portText = text.section(':', 1);
+  } else {
+    *host = text;
+    portText = "47474";
+  }
+  *port = PlainNumber(portText, 1, 65535);
+  return !host->isEmpty() && *port > 0;
 }
 
 // "WxH" of two whole numbers 1 .. kMaxWindowSide, plain digits; false for anything else.
@@ -228,6 +309,44 @@ CCommandLine ParseCommandLine(const QStringList& arguments) {
               .arg(kMaxWindowSide)
               .arg(text));
   }
+  if (o.parser.isSet(o.host) && o.parser.isSet(o.join)) return Bad("--host and --join exclude each other");
+  if (o.parser.isSet(o.host)) {
+    const QString text = o.parser.value(o.host);
+    line.m_net = CCommandLine::kHost;
+    line.m_port = PlainNumber(text, 0, 65535);
+    if (line.m_port < 0) return Bad(QString("--host needs a port from 0 to 65535, not '%1'").arg(text));
+  }
+  if (o.parser.isSet(o.join)) {
+    const QString text = o.parser.value(o.join);
+    line.m_net = CCommandLine::kJoin;
+    if (!JoinAddress(text, &line.m_joinHost, &line.m_port))
+      return Bad(QString("--join needs HOST or HOST:PORT (IPv6 as [::1]:PORT), not '%1'").arg(text));
+  }
+  const bool net = line.m_net != CCommandLine::kNoNet;
+  if (net && line.m_screenshot) return Bad("--screenshot does not go with a network game");
+  if (o.parser.isSet(o.code)) {
+    if (!net) return Bad("--code works only with --host or --join");
+    line.m_code = ReadJoinCode(o.parser.value(o.code));
+    if (line.m_code.isEmpty())
+      return Bad(QString("--code needs 8 of A-Z and 2-9 without I, L and O, like K7QX-2MPA, not '%1'")
+                     .arg(o.parser.value(o.code)));
+  }
+  if (o.parser.isSet(o.side)) {
+    if (line.m_net != CCommandLine::kHost) return Bad("--side works only with --host");
+    const QString side = o.parser.value(o.side);
+    if (side != "white" && side != "black") return Bad(QString("--side needs white or black, not '%1'").arg(side));
+    line.m_hostWhite = side == "white";
+  }
+  if (o.parser.isSet(o.printGame)) {
+    if (!net) return Bad("--print-game works only with --host or --join");
+    line.m_printGame = true;
+  }
+  if (o.parser.isSet(o.games)) {
+    if (!net) return Bad("--games works only with --host or --join");
+    line.m_games = PlainNumber(o.parser.value(o.games), 1, 100000);
+    if (line.m_games < 0)
+      return Bad(QString("--games needs a whole number from 1 to 100000, not '%1'").arg(o.parser.value(o.games)));
+  }
   // The scene reads bytes; characters beyond Latin-1 become '?', which no command starts with.
   for (const QString& text : o.parser.values(o.run)) line.m_runTexts.append(text.toLatin1());
   for (const QCommandLineOption* q : {&o.platform, &o.display})
@@ -235,6 +354,24 @@ CCommandLine ParseCommandLine(const QStringList& arguments) {
 
   line.m_action = CCommandLine::kStart;
   return line;
+}
+
+bool ApplyCodeFromEnvironment(CCommandLine* line, const QByteArray& value) {
+  if (line->m_action != CCommandLine::kStart || line->m_net == CCommandLine::kNoNet) return true;
+  if (line->m_code.isEmpty() && !value.isEmpty()) {
+    line->m_code = ReadJoinCode(QString::fromLocal8Bit(value));
+    if (line->m_code.isEmpty()) {
+      line->m_action = CCommandLine::kBad;
+      line->m_error = "CUBILON_CODE holds no join code (8 of A-Z and 2-9 without I, L and O)";
+      return false;
+    }
+  }
+  if (line->m_net == CCommandLine::kJoin && line->m_code.isEmpty()) {
+    line->m_action = CCommandLine::kBad;
+    line->m_error = "--join needs the host's code: --code CODE or CUBILON_CODE";
+    return false;
+  }
+  return true;
 }
 
 QString Printable(const QString& text) {
@@ -276,11 +413,14 @@ QString HelpText() {
           CommandLine::tr(
               "Without --screenshot the program needs a display (DISPLAY or "
               "WAYLAND_DISPLAY).\n"
-              "Exit status: 0 success; 1 the picture cannot be written or the window "
-              "cannot be\n"
-              "created; 2 a bad option, no display, or a display or window system that "
-              "cannot be\n"
-              "opened.") +
+              "A network game's host accepts one player, who must know its join code; the "
+              "port is\n"
+              "TCP 47474 unless --host says otherwise.\n"
+              "Exit status: 0 success; 1 the picture cannot be written, the window cannot "
+              "be\n"
+              "created, the port cannot be had, or a joiner was refused or lost its host; 2 a "
+              "bad\n"
+              "option, no display, or a display or window system that cannot be opened.") +
           "\n";
   return text;
 }

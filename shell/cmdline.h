@@ -34,6 +34,17 @@ struct CCommandLine {
   // --size: the window's size; 0 x 0 keeps the start size.
   int m_width = 0;
   int m_height = 0;
+  // The network game: --host PORT or --join HOST[:PORT], the code (--code, else CUBILON_CODE;
+  // a host without one makes a fresh code), --side (the host's colour in the first game),
+  // --print-game and --games K (0: no end).
+  enum Net { kNoNet, kHost, kJoin };
+  Net m_net = kNoNet;
+  int m_port = 47474;
+  QString m_joinHost;
+  QByteArray m_code;  // the 8 bare symbols, or empty
+  bool m_hostWhite = true;
+  bool m_printGame = false;
+  int m_games = 0;
   // Qt's own -platform and -display, handed on to the application object unless a screenshot
   // forces the offscreen platform.
   QStringList m_qtArguments;
@@ -42,6 +53,10 @@ struct CCommandLine {
 // Parses the whole argument list, program name first, as given in argv. Needs no
 // application object, so it can decide the platform before Qt starts.
 CCommandLine ParseCommandLine(const QStringList& arguments);
+
+// Takes the join code from CUBILON_CODE's value when no --code was given, and checks that a
+// joiner has one. False with m_action kBad and the error when the value is not a code.
+bool ApplyCodeFromEnvironment(CCommandLine* line, const QByteArray& value);
 
 // The text with each control character (below 32, 127, and 128 to 159) written as an escape
 // such as \n, \t or \x1b, so that a message quoting it stays on one line and no control

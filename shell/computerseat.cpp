@@ -46,9 +46,15 @@ CComputerSeat::~CComputerSeat() {
 void CComputerSeat::SetSide(int side) {
   m_side = side >= kComputerOff && side <= kComputerWhite ? side : kComputerOff;
   Cancel();
-  // The controller tells the seats, this one too, which then starts when it is to move.
-  m_game.SetSeats(m_side == kComputerBlack ? this : nullptr,
-                  m_side == kComputerWhite ? this : nullptr);
+  // The controller tells the seats, this one too, which then starts when it is to move. A seat
+  // of another kind (a network peer) keeps its colour unless the computer takes it.
+  CSeat* seats[2];
+  for (int colour : {CGameController::kBlack, CGameController::kWhite}) {
+    const bool mine = m_side == (colour == CGameController::kWhite ? kComputerWhite : kComputerBlack);
+    CSeat* now = m_game.Seat(colour);
+    seats[colour] = mine ? this : (now == this || now->AtThisWindow() ? nullptr : now);
+  }
+  m_game.SetSeats(seats[CGameController::kBlack], seats[CGameController::kWhite]);
 }
 
 void CComputerSeat::SetStrength(int strength) {

@@ -1,6 +1,7 @@
 // Start-up: the main frame is made, shown and focused; the display check; the screenshot.
 #include "shell/gameapp.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
@@ -9,11 +10,13 @@
 #include <QImage>
 #include <QPixmap>
 #include <QSaveFile>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "shell/cubeview.h"
 #include "shell/mainframe.h"
+#include "shell/netgame.h"
 
 bool CGameApp::InitInstance() {
   auto* frame = new CMainFrame;
@@ -27,14 +30,40 @@ bool CGameApp::InitInstance() {
   // The first refresh of Create attached (and so reset) the scene; commands given now stay.
   // Ten frames, half a second, for each colour of the flash instead of one.
   frame->m_cubes.m_blinkPace = m_calm ? 10 : 1;
-  frame->Computer().SetSide(m_computer);
   frame->Computer().SetStrength(m_strength);
+  // In a network game the computer plays this window's colour, whichever it is.
+  if (m_netMode != 0)
+    frame->Net().SetComputerPlays(m_computer != 0);
+  else
+    frame->Computer().SetSide(m_computer);
+  if (m_netMode == 1) frame->OnGameOn();
   for (const QByteArray& text : m_startCommands) frame->m_cubes.RunCommands(text.constData(), 0);
   if (m_pictureBeyondScreen) frame->m_wndView->SetScreenBound(false);
   if (m_width > 0 && m_height > 0) frame->resize(m_width, m_height);
   frame->show();
   // Activation brings the focus refresh that sets the button states after the scene's reset.
   frame->activateWindow();
+  return true;
+}
+
+bool CGameApp::StartNet(QString* reason) {
+  if (m_netMode == 0 || m_pMainWnd == nullptr) return true;
+  CNetGame& net = m_pMainWnd->Net();
+  net.m_printGame = m_printGame;
+  net.m_games = m_games;
+  // Offscreen there is no window to tell of a refusal or a lost host: the program ends.
+  net.m_exitOnFailure = QGuiApplication::platformName() == "offscreen";
+  QObject::connect(&net, &CNetGame::Finished, qApp, [](int status) { QCoreApplication::exit(status); });
+  if (m_netMode == 2) {
+    net.Join(m_joinHost, static_cast<quint16>(m_port), m_code);
+    return true;
+  }
+  if (!net.Host(static_cast<quint16>(m_port), m_code, m_hostWhite, reason)) return false;
+  if (m_port == 0) {
+    const QByteArray line = QByteArray("port ") + QByteArray::number(net.Port()) + "\n";
+    std::fputs(line.constData(), stderr);
+    std::fflush(stderr);
+  }
   return true;
 }
 

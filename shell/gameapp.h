@@ -32,6 +32,20 @@ class CGameApp {
   // The picture may be larger than the screen: it goes to a file (--screenshot).
   bool m_pictureBeyondScreen = false;
 
+  // The network game from the command line (--host, --join and their options): 0 none, 1 host,
+  // 2 join. InitInstance starts a host's game before the start commands; StartNet then
+  // listens or connects.
+  int m_netMode = 0;
+  int m_port = 47474;
+  QString m_joinHost;
+  QByteArray m_code;
+  bool m_hostWhite = true;
+  bool m_printGame = false;
+  int m_games = 0;
+  // Listens (writing "port NNNN" to stderr when the port was 0) or connects; false with the
+  // reason when the port cannot be had. The program ends with the game's Finished status.
+  bool StartNet(QString* reason);
+
   // The frame deletes itself when its window is closed; this pointer then reads null.
   QPointer<CMainFrame> m_pMainWnd;
 };

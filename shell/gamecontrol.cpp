@@ -11,9 +11,20 @@ void CGameController::SetSeats(CSeat* black, CSeat* white) {
   Tell(m_game.Snapshot());
 }
 
+void CGameController::SetSeat(int colour, CSeat* seat) {
+  m_seats[colour == kWhite ? 1 : 0] = seat != nullptr ? seat : &m_person;
+  Tell(m_game.Snapshot());
+}
+
+void CGameController::Hold(bool held) {
+  if (held == m_held) return;
+  m_held = held;
+  Tell(m_game.Snapshot());
+}
+
 CSeat* CGameController::SeatToMove() const {
   const GameSnapshot game = m_game.Snapshot();
-  return game.Open() ? Seat(game.whiteToMove ? kWhite : kBlack) : nullptr;
+  return game.Open() && !m_held ? Seat(game.whiteToMove ? kWhite : kBlack) : nullptr;
 }
 
 bool CGameController::PersonToMove() const {
@@ -63,6 +74,19 @@ void CGameController::NewGame() {
   m_game.NewGame();
 }
 
+bool CGameController::Replay(const std::vector<int>& moves) {
+  Batch batch(*this);
+  m_game.NewGame();
+  for (const int place : moves)
+    if (!m_game.PlayPlace(place)) return false;
+  return true;
+}
+
+bool CGameController::UndoLast() {
+  Batch batch(*this);
+  return m_game.Undo();
+}
+
 void CGameController::ShowHint(int place) {
   m_game.ShowHint(place);
   emit HintShown();
@@ -81,7 +105,8 @@ void CGameController::Sync() {
 void CGameController::Tell(const GameSnapshot& game) {
   m_told = game;
   // A pick on the board makes a move only while a person at this window is to move.
-  const bool seatElsewhere = game.Open() && !Seat(game.whiteToMove ? kWhite : kBlack)->AtThisWindow();
+  const bool seatElsewhere =
+      game.Open() && (m_held || !Seat(game.whiteToMove ? kWhite : kBlack)->AtThisWindow());
   m_game.AllowPicks(!seatElsewhere);
   emit Changed(game);
 }

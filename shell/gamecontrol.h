@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <vector>
 
 #include "scene/game.h"
 #include "shell/seat.h"
@@ -26,6 +27,12 @@ class CGameController : public QObject {
   // after both are set.
   void SetSeats(CSeat* black, CSeat* white);
   CSeat* Seat(int colour) const { return m_seats[colour == kWhite ? 1 : 0]; }
+  // One colour's seat (null: the person), the other's kept.
+  void SetSeat(int colour, CSeat* seat);
+  // While held no seat is to move and the board takes no picks: a network game whose peer is
+  // away or whose next game is still on its way.
+  void Hold(bool held);
+  bool Held() const { return m_held; }
   // The seat to move, or null while no game is open (none on, or decided).
   CSeat* SeatToMove() const;
   bool PersonToMove() const;
@@ -39,6 +46,11 @@ class CGameController : public QObject {
   bool Redo();
   void NewGame();
   void ShowHint(int place);
+  // A fresh game played up to these moves (place indices), as the network game resumes or
+  // restores one; false when a move is not legal in turn (the game then stops before it).
+  bool Replay(const std::vector<int>& moves);
+  // Takes back the last move, whoever made it (an undo both players of a network game agreed).
+  bool UndoLast();
 
   // Compares the game with what the seats were last told and tells them when it changed. The
   // scene calls it after every game step; the frame after its buttons changed the rules.
@@ -74,4 +86,5 @@ class CGameController : public QObject {
   CSeat* m_seats[2];
   GameSnapshot m_told;  // what the seats were told last
   int m_batch = 0;
+  bool m_held = false;
 };

@@ -42,13 +42,19 @@ int main(int argc, char** argv) {
   LoadTranslations(QLocale::system());
   QStringList arguments;
   for (int n = 0; n < argc; ++n) arguments << QString::fromLocal8Bit(argv[n]);
-  CCommandLine line = ParseCommandLine(arguments);
+  // The options, and the join code the environment may give instead of --code.
+  auto parse = [&arguments]() {
+    CCommandLine parsed = ParseCommandLine(arguments);
+    ApplyCodeFromEnvironment(&parsed, qgetenv("CUBILON_CODE"));
+    return parsed;
+  };
+  CCommandLine line = parse();
   // The parse had to come before any application object, as it decides how Qt starts; what it
   // says instead of a start is said again with one, translated.
   std::unique_ptr<TextApplication> texts;
   if (line.m_action != CCommandLine::kStart) {
     texts = std::make_unique<TextApplication>();
-    line = ParseCommandLine(arguments);
+    line = parse();
   }
   switch (line.m_action) {
     case CCommandLine::kBad:
@@ -105,6 +111,13 @@ int main(int argc, char** argv) {
   app.m_strength = line.m_strength;
   app.m_width = line.m_width;
   app.m_height = line.m_height;
+  app.m_netMode = line.m_net;
+  app.m_port = line.m_port;
+  app.m_joinHost = line.m_joinHost;
+  app.m_code = line.m_code;
+  app.m_hostWhite = line.m_hostWhite;
+  app.m_printGame = line.m_printGame;
+  app.m_games = line.m_games;
   app.m_pictureBeyondScreen = line.m_screenshot;
   if (!app.InitInstance()) {
     //: The window could not be built (a part of it failed to load).
@@ -115,6 +128,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (!line.m_screenshot) {
+    QString reason;
+    if (!app.StartNet(&reason)) {
+      Print(stderr, QString("cubilon: cannot listen on port %1: %2\n").arg(line.m_port).arg(Printable(reason)));
+      delete app.m_pMainWnd.data();
+      return 1;
+    }
     const int status = qt.exec();
     delete app.m_pMainWnd.data();  // null once the closed window deleted itself
     return status;

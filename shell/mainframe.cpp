@@ -16,6 +16,7 @@
 
 #include "shell/cubeview.h"
 #include "shell/toolbarkeys.h"
+#include "shell/netgame.h"
 
 CMainFrame* g_mainFrame = nullptr;
 CCubes* g_inputScene = nullptr;
@@ -74,6 +75,8 @@ CMainFrame::CMainFrame()
   connect(&m_game, &CGameController::Changed, this, [this]() {
     if (m_wndToolBar != nullptr) DescribeButtons();
   });
+  m_net = new CNetGame(*this, this);
+  connect(m_net, &CNetGame::StatusChanged, this, &CMainFrame::ShowNetStatus);
   for (int n = 0; n < 4; ++n) {
     m_cubes.m_bg[n] = CycleColor(0);
     m_cubes.m_fg[n] = CycleColor(m_fgIndex[0]);
@@ -82,6 +85,9 @@ CMainFrame::CMainFrame()
 
 CMainFrame::~CMainFrame() {
   m_timer.stop();
+  // The network game goes first: its seat and socket must not outlive the controller's use.
+  delete m_net;
+  m_net = nullptr;
   delete m_computer;  // joins its worker's thread before the scene goes
   m_computer = nullptr;
   m_cubes.m_controller = nullptr;
@@ -115,6 +121,16 @@ int CMainFrame::OnCreate() {
   m_statusPane = new QLabel(m_wndStatusBar);
   m_statusPane->setObjectName("pane0");
   m_wndStatusBar->addWidget(m_statusPane, 1);
+  // The network game's pane: the peer's words reach it, so it never reads them as markup.
+  m_netPane = new QLabel(m_wndStatusBar);
+  m_netPane->setObjectName("netpane");
+  m_netPane->setAccessibleName(tr("Network game"));
+  m_netPane->setTextFormat(Qt::PlainText);
+  // A long status ("Waiting for a player on port 47474, code K7QX-2MPA") takes a second line
+  // rather than being cut.
+  m_netPane->setWordWrap(true);
+  m_netPane->setVisible(false);
+  m_wndStatusBar->addWidget(m_netPane, 2);
 
   g_inputScene = &m_cubes;
   m_timer.start(kTimerPeriodMs);
@@ -141,7 +157,14 @@ int CMainFrame::OnCreate() {
 void CMainFrame::Refresh(int updateToolbar) {
   Wake();
   const int slot = m_cubes.ActiveSlot();
-  if (updateToolbar > 0) SetButtonStates(slot);
+  // In a network game the player buttons follow the turn, whoever moved.
+  if (m_net != nullptr && m_net->Open() && updateToolbar == 0 &&
+      static_cast<int>(m_cubes.WhiteToMove()) != m_netTurnShown)
+    updateToolbar = 1;
+  if (updateToolbar > 0) {
+    SetButtonStates(slot);
+    m_netTurnShown = m_cubes.WhiteToMove();
+  }
   AttachScene();
   m_cubes.m_zoom[slot] = m_absSize * 0.2 + 1.0;
   if (m_gamePending != 0) {
@@ -154,6 +177,7 @@ void CMainFrame::Refresh(int updateToolbar) {
   // After the frame, so a game decided by its pick shows its result at once.
   ShowStatus();
   DescribeBoard();
+  if (m_net != nullptr && m_net->Open()) ShowNetStatus();
   // The buttons write the rule fields (N, the winning length, Lose to win) themselves: the
   // seats learn of such a change here. Every game step tells them itself.
   if (updateToolbar > 0) m_game.Sync();
@@ -298,6 +322,13 @@ void CMainFrame::SetPaneText(const QString& text) {
   if (m_statusPane == nullptr) return;
   // The label is rewritten only when the text changes.
   if (m_statusPane->text() != text) m_statusPane->setText(text);
+}
+
+void CMainFrame::ShowNetStatus() {
+  if (m_netPane == nullptr || m_net == nullptr) return;
+  const QString text = m_net->Open() ? m_net->Status() : QString();
+  if (m_netPane->text() != text) m_netPane->setText(text);
+  if (m_netPane->isVisible() != m_net->Open()) m_netPane->setVisible(m_net->Open());
 }
 
 void CMainFrame::OnSetFocus() {

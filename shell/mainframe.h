@@ -15,6 +15,8 @@
 
 class CCubeView;
 class CToolbarKeys;
+class CNetDialog;
+class CNetGame;
 class QAction;
 class QLabel;
 class QMenu;
@@ -105,6 +107,15 @@ class CMainFrame : public QMainWindow {
   // The computer's seat at the game, for the start options and tests.
   CComputerSeat& Computer() { return *m_computer; }
 
+  // The network game: Open net shows its dialog (host, join, or leave the game open),
+  // Message sends a short text to the peer; the player buttons only show whose turn it is.
+  void OnOpenNet();
+  void OnMessage();
+  CNetGame& Net() { return *m_net; }
+  CNetDialog* NetDialog() const { return m_netDialog; }
+  // The network game's status pane shows its text, or hides while no network game is open.
+  void ShowNetStatus();
+
   // The status text for the scene's present state, in the user's language: the rule and
   // result, then the line being typed ("> fa45") or a typed command not understood
   // ("> fq45 ?").
@@ -146,6 +157,9 @@ class CMainFrame : public QMainWindow {
   // The game controller over the scene, and the computer's seat at it (a child of the frame).
   CGameController m_game;
   CComputerSeat* m_computer = nullptr;
+  // The network game, a child of the frame; its status pane beside the scene's.
+  CNetGame* m_net = nullptr;
+  QLabel* m_netPane = nullptr;
   // Opens a URL in the desktop's viewer; true when a viewer took it. Tests put a recorder here.
   bool (*m_openUrl)(const QUrl& url) = OpenUrlWithDesktop;
 
@@ -188,6 +202,8 @@ class CMainFrame : public QMainWindow {
   StatusInputs m_statusInputs{};
   bool m_statusShown = false;
   QMessageBox* m_helpBox = nullptr;  // the built-in help, made at its first use
+  CNetDialog* m_netDialog = nullptr;  // made at the first Open net
+  int m_netTurnShown = -1;            // the turn the player buttons last showed
 
   QHash<unsigned, QAction*> m_buttonActions;  // the toolbar's buttons by command id
 

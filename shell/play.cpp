@@ -9,6 +9,8 @@
 #include <QMessageBox>
 
 #include "shell/mainframe.h"
+#include "shell/netdialog.h"
+#include "shell/netgame.h"
 #include "shell/toolbarkeys.h"
 
 namespace {
@@ -77,15 +79,22 @@ void CMainFrame::AddShortcuts() {
 }
 
 void CMainFrame::OnUndoMove() {
+  // In a network game taking a move back is an offer to the other player.
+  if (m_net->Open()) return m_net->OfferUndo();
   if (m_game.Undo()) Refresh(1);
 }
 
 void CMainFrame::OnRedoMove() {
+  if (m_net->Open()) return;
   if (m_game.Redo()) Refresh(1);
 }
 
 void CMainFrame::OnComputerPlayer() {
-  m_computer->CycleSide();
+  // In a network game the computer plays this window's colour or not at all.
+  if (m_net->Open())
+    m_net->SetComputerPlays(!m_net->ComputerPlays());
+  else
+    m_computer->CycleSide();
   Refresh(1);
 }
 
@@ -114,4 +123,16 @@ void CMainFrame::OnUserGuide() {
   }
   m_helpBox->show();
   m_helpBox->raise();
+}
+
+void CMainFrame::OnOpenNet() {
+  if (m_netDialog == nullptr) m_netDialog = new CNetDialog(*m_net, this);
+  m_netDialog->Present(false);
+  Refresh(1);
+}
+
+void CMainFrame::OnMessage() {
+  if (!m_net->Open()) return;
+  if (m_netDialog == nullptr) m_netDialog = new CNetDialog(*m_net, this);
+  m_netDialog->Present(true);
 }

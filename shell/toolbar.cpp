@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QLayout>
 #include <QPixmap>
 #include <QToolBar>
 #include <QToolButton>
@@ -12,6 +13,7 @@
 #include <cstring>
 
 #include "res/strings.h"
+#include "shell/netgame.h"
 #include "shell/mainframe.h"
 
 namespace {
@@ -23,7 +25,8 @@ struct ToolbarItem {
   const char* keys;  // the shortcut named in the tooltip, or null
 };
 
-// The nine setting buttons, the hidden network and help buttons, then the play group.
+// The nine setting buttons, the player and help buttons (shown only in a network game, or
+// never), then the play group with the network game's buttons at its end.
 const ToolbarItem kToolbarItems[] = {
     {ID_BACKGROUND_COLOR, "background", &CMainFrame::OnBackgroundColor, nullptr},
     {ID_FOREGROUND_COLOR, "foreground", &CMainFrame::OnForegroundColor, nullptr},
@@ -36,8 +39,6 @@ const ToolbarItem kToolbarItems[] = {
     {ID_THREE_DIMENSIONS, "threed", &CMainFrame::OnThreeDimensions, nullptr},
     {ID_LOSE_TO_WIN, "losetowin", &CMainFrame::OnLoseToWin, nullptr},
     {0, nullptr, nullptr, nullptr},
-    {ID_OPEN_NET, "opennet", &CMainFrame::OnNoAction, nullptr},
-    {ID_MESSAGE, "message", &CMainFrame::OnNoAction, nullptr},
     {ID_PLAYER_BLACK, "playerblack", &CMainFrame::OnNoAction, nullptr},
     {ID_PLAYER_WHITE, "playerwhite", &CMainFrame::OnNoAction, nullptr},
     {ID_HELP, "help", &CMainFrame::OnHelp, nullptr},
@@ -45,6 +46,8 @@ const ToolbarItem kToolbarItems[] = {
     {ID_COMPUTER_STRENGTH, "strength3", &CMainFrame::OnComputerStrength, nullptr},
     {ID_UNDO_MOVE, "undo", &CMainFrame::OnUndoMove, "Ctrl+Z"},
     {ID_HINT, "hint", &CMainFrame::OnHint, "Ctrl+H"},
+    {ID_OPEN_NET, "opennet", &CMainFrame::OnOpenNet, nullptr},
+    {ID_MESSAGE, "message", &CMainFrame::OnMessage, nullptr},
 };
 
 }  // namespace
@@ -140,9 +143,10 @@ void CMainFrame::SetButtonStates(int slot) {
   set(ID_NUMBER_OF_CUBES, s.m_n != 6, false);
   set(ID_THREE_DIMENSIONS, s.m_threeD != 0, false);
   set(ID_LOSE_TO_WIN, s.m_loseToWin != 0, false);
-  set(ID_OPEN_NET, false, true);
-  set(ID_MESSAGE, false, true);
-  // The player buttons belong to a network game, which nothing here opens.
+  const bool netOpen = m_net != nullptr && m_net->Open();
+  set(ID_OPEN_NET, netOpen, false);
+  set(ID_MESSAGE, false, !netOpen);
+  // The player buttons show whose turn it is in a network game.
   const bool netTurn = s.m_gameOn == 1 && s.m_slot == 0 && s.m_netOpen != 0;
   const bool whiteToMove = s.WhiteToMove();
   const bool blackToMove = (s.m_corners & 8) != 0 && !whiteToMove;
@@ -157,6 +161,13 @@ void CMainFrame::SetButtonStates(int slot) {
   set(ID_HINT, false, false);
   ShowComputerSettings();
   DescribeButtons();
+  // A network game shows up to three more buttons: the window grows so that none is cut off
+  // (made smaller by hand, the toolbar's extension button holds the rest).
+  if (netOpen && m_wndToolBar->layout() != nullptr) {
+    m_wndToolBar->layout()->activate();
+    const int wanted = m_wndToolBar->sizeHint().width();
+    if (width() < wanted) resize(wanted, height());
+  }
 }
 
 void CMainFrame::ShowComputerSettings() {
@@ -210,6 +221,8 @@ void CMainFrame::OnCubesAbsoluteSize() {
 }
 
 void CMainFrame::OnGameOn() {
+  // In a network game a new game is an offer to the other player.
+  if (m_net->Open() && m_gameStarted != 0) return m_net->OfferNew();
   if (m_gameStarted == 0) {
     m_gameStarted = 1;
     m_fgIndex[0] = m_fgIndex[1] = 3;

@@ -17,7 +17,9 @@
 #include <utility>
 #include <vector>
 
+#include "shell/cmdline.h"
 #include "shell/gameapp.h"
+#include "shell/netcode.h"
 #include "shell_support.h"
 
 namespace {
@@ -519,3 +521,79 @@ TEST(CommandLine, HelpAndMessagesInTheUserLanguage) {
 }
 
 }  // namespace
+
+namespace {
+
+CCommandLine Parsed(const QStringList& args) { return ParseCommandLine(QStringList{"cubilon"} + args); }
+
+}  // namespace
+
+TEST(CommandLine, NetworkOptionsAreReadAndChecked) {
+  struct Good {
+    QStringList args;
+    int net;
+    QString host;
+    int port;
+    QByteArray code;
+  } good[] = {
+      {{"--host", "0"}, CCommandLine::kHost, "", 0, ""},
+      {{"--host", "47474", "--code", "k7qx-2mpa", "--side", "black"}, CCommandLine::kHost, "", 47474, "K7QX2MPA"},
+      {{"--join", "example.org", "--code", "K7QX2MPA"}, CCommandLine::kJoin, "example.org", 47474, "K7QX2MPA"},
+      {{"--join", "192.0.2.7:5000", "--code", "K7QX2MPA"}, CCommandLine::kJoin, "192.0.2.7", 5000, "K7QX2MPA"},
+      {{"--join", "[::1]:6000", "--code", "K7QX2MPA"}, CCommandLine::kJoin, "::1", 6000, "K7QX2MPA"},
+      {{"--join", "[::1]", "--code", "K7QX2MPA"}, CCommandLine::kJoin, "::1", 47474, "K7QX2MPA"},
+      {{"--join", "fe80::1", "--code", "K7QX2MPA"}, CCommandLine::kJoin, "fe80::1", 47474, "K7QX2MPA"},
+  };
+  for (const Good& g : good) {
+    SCOPED_TRACE(g.args.join(' ').toStdString());
+    const CCommandLine line = Parsed(g.args);
+    ASSERT_EQ(line.m_action, CCommandLine::kStart) << line.m_error.toStdString();
+    EXPECT_EQ(line.m_net, g.net);
+    EXPECT_EQ(line.m_joinHost, g.host);
+    EXPECT_EQ(line.m_port, g.port);
+    EXPECT_EQ(line.m_code, g.code);
+  }
+  EXPECT_FALSE(Parsed({"--host", "1", "--side", "black"}).m_hostWhite);
+
+  const QStringList bad[] = {
+      {"--host", "65536"}, {"--host", "-1"}, {"--host", "http"}, {"--host", "1", "--join", "x"},
+      {"--join", "x:0"}, {"--join", "x:99999"}, {"--join", "[::1"}, {"--join", ":5"},
+      {"--join", "x", "--code", "K7QX-2MPI"},  // I is no code symbol
+      {"--join", "x", "--code", "K7QX2MP"}, {"--code", "K7QX2MPA"}, {"--side", "white"},
+      {"--join", "x", "--code", "K7QX2MPA", "--side", "black"}, {"--host", "1", "--side", "red"},
+      {"--print-game"}, {"--games", "2"}, {"--host", "1", "--games", "0"},
+      {"--host", "1", "--screenshot", "x.png"},
+  };
+  for (const QStringList& args : bad) {
+    SCOPED_TRACE(args.join(' ').toStdString());
+    EXPECT_EQ(Parsed(args).m_action, CCommandLine::kBad);
+  }
+
+  // The code from the environment: for a host the code to use, for a joiner the one it needs.
+  CCommandLine join = Parsed({"--join", "x"});
+  EXPECT_FALSE(ApplyCodeFromEnvironment(&join, ""));
+  EXPECT_EQ(join.m_error, "--join needs the host's code: --code CODE or CUBILON_CODE");
+  join = Parsed({"--join", "x"});
+  EXPECT_TRUE(ApplyCodeFromEnvironment(&join, "k7qx2mpa"));
+  EXPECT_EQ(join.m_code, "K7QX2MPA");
+  CCommandLine host = Parsed({"--host", "0"});
+  EXPECT_FALSE(ApplyCodeFromEnvironment(&host, "K7QX-2MPO"));
+  EXPECT_EQ(host.m_action, CCommandLine::kBad);
+  host = Parsed({"--host", "0", "--code", "K7QX2MPA"});
+  EXPECT_TRUE(ApplyCodeFromEnvironment(&host, "22222222"));
+  EXPECT_EQ(host.m_code, "K7QX2MPA") << "--code wins over the environment";
+  CCommandLine plain = Parsed({});
+  EXPECT_TRUE(ApplyCodeFromEnvironment(&plain, "junk")) << "no network game, nothing to check";
+}
+
+TEST(CommandLine, JoinCodesAreMadeFromTheirAlphabetAndReadInEitherForm) {
+  for (int n = 0; n < 50; ++n) {
+    const QByteArray code = NewJoinCode();
+    ASSERT_EQ(code.size(), 8);
+    EXPECT_EQ(ReadJoinCode(ShownJoinCode(code).toLower()), code);
+    for (const char c : code) EXPECT_EQ(QByteArray("ILO01").indexOf(c), -1) << code.constData();
+  }
+  EXPECT_EQ(ShownJoinCode("K7QX2MPA"), "K7QX-2MPA");
+  for (const char* bad : {"K7QX--2MPA", "K7Q-X2MPA", "K7QX2MPA2", "", "K7QX 2MPA", "K7QX2MP\xc3\x84"})
+    EXPECT_TRUE(ReadJoinCode(QString::fromUtf8(bad)).isEmpty()) << bad;
+}

@@ -24,8 +24,10 @@ TEST_F(FrameTest, WindowAtStart) {
   EXPECT_TRUE(frame().frameGeometry().contains(frame().geometry()));
   EXPECT_EQ(frame().centralWidget(), &view());
 
-  // One pane, empty at start.
-  const QList<QLabel*> panes = frame().statusBar()->findChildren<QLabel*>();
+  // One pane shown, empty at start; the network game's pane shows only in a network game.
+  QList<QLabel*> panes;
+  for (QLabel* pane : frame().statusBar()->findChildren<QLabel*>())
+    if (pane->isVisible()) panes << pane;
   ASSERT_EQ(panes.size(), 1);
   EXPECT_EQ(panes[0]->text(), QString());
 
@@ -88,8 +90,6 @@ TEST_F(FrameTest, ToolbarItemsInOrder) {
       {ID_THREE_DIMENSIONS, "3 dimensions game", true},
       {ID_LOSE_TO_WIN, "Lose to win", true},
       {0, nullptr, true},
-      {ID_OPEN_NET, "Open net", false},
-      {ID_MESSAGE, "Message (max 15 char)", false},
       {ID_PLAYER_BLACK, "Player is black", false},
       {ID_PLAYER_WHITE, "Player is white", false},
       {ID_HELP, "Help", false},
@@ -97,6 +97,8 @@ TEST_F(FrameTest, ToolbarItemsInOrder) {
       {ID_COMPUTER_STRENGTH, "Computer strength: 3 of 4", true},
       {ID_UNDO_MOVE, "Undo move (Ctrl+Z)", true},
       {ID_HINT, "Hint (Ctrl+H)", true},
+      {ID_OPEN_NET, "Open net", true},
+      {ID_MESSAGE, "Message (max 15 char)", false},
   };
   const int count = static_cast<int>(std::size(want));
   const QList<QAction*> actions = frame().m_wndToolBar->actions();

@@ -308,7 +308,7 @@ TEST_F(Keyboard, OddMomentsKeepTheCursorInsideAndMakeNoStrayMove) {
 TEST_F(Keyboard, F6AndTheToolbarKeysReachEveryButton) {
   CToolbarKeys& keys = *frame().m_toolbarKeys;
   const QList<QToolButton*> buttons = keys.ShownButtons();
-  ASSERT_EQ(buttons.size(), 13);
+  ASSERT_EQ(buttons.size(), 14);
   ASSERT_TRUE(view().hasFocus());
   auto focused = [&]() { return buttons.indexOf(qobject_cast<QToolButton*>(QApplication::focusWidget())); };
   auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
@@ -324,7 +324,7 @@ TEST_F(Keyboard, F6AndTheToolbarKeysReachEveryButton) {
   } moves[] = {
       {Qt::Key_Right, {}, 1},           {Qt::Key_Down, {}, 2},  {Qt::Key_Tab, {}, 3},
       {Qt::Key_Left, {}, 2},            {Qt::Key_Up, {}, 1},    {Qt::Key_Tab, Qt::ShiftModifier, 0},
-      {Qt::Key_Left, {}, 12},           {Qt::Key_Tab, {}, 0},   {Qt::Key_Right, {}, 1},
+      {Qt::Key_Left, {}, 13},           {Qt::Key_Tab, {}, 0},   {Qt::Key_Right, {}, 1},
   };
   for (const auto& m : moves) {
     press(m.key, m.modifiers);

@@ -95,8 +95,9 @@ start = [
     ("Computer strength", "Computer strength: 2 of 4", True),
     ("Undo move", "Undo move: nothing to undo", False),
     ("Hint", "Hint: no hint now", False),
+    ("Open net", "Open net: no network game", False),
 ]
-check(len(shown) == len(start), "13 shown buttons, found %d" % len(shown))
+check(len(shown) == len(start), "%d shown buttons, found %d" % (len(start), len(shown)))
 for button, (name, description, pressed) in zip(shown, start):
     check(button.name == name, "button name %r, want %r" % (button.name, name))
     check(button.description == description, "%s: %r, want %r" % (name, button.description, description))

@@ -20,15 +20,7 @@ strip="400x40+10+10"
 # The toolbar's Game on icon is the first with pure red in it; Lose to win, four buttons on,
 # the first with yellow; the hint's bulb the last yellow one. Their offsets inside the icons
 # (2 and 5 pixels) give the buttons' pitch, and Number of cubes lies two buttons after Game on.
-toolbar=""
-for _ in $(seq 50); do
-  shot "$work/start.png"
-  toolbar=$(first_pixel "$work/start.png" "$strip" '#FF0000')
-  [ -n "$toolbar" ] && break
-  sleep 0.1
-done
-[ -n "$toolbar" ] || fail "the toolbar was not found"
-game_x=$((10 + ${toolbar%,*})) && icon_y=$((10 + ${toolbar#*,} + 4))
+find_toolbar "$work/start.png"
 face=$(first_pixel "$work/start.png" "$strip" '#FFFF00')
 bulb=$(first_pixel "$work/start.png" "$strip" '#FFFF00' last)
 pitch=$(( ((10 + ${face%,*} - 5) - (game_x - 2)) / 4 ))

@@ -64,6 +64,20 @@ start_program() {
   fail "no window named Cubilon appeared"
 }
 
+# find_toolbar <png>: screenshots into <png> until the Game on icon (the first with pure red)
+# shows in the toolbar of the window at (10, 10); sets game_x and icon_y to a point inside it.
+find_toolbar() {
+  local _ at=""
+  for _ in $(seq 50); do
+    shot "$1"
+    at=$(first_pixel "$1" "400x40+10+10" '#FF0000')
+    [ -n "$at" ] && break
+    sleep 0.1
+  done
+  [ -n "$at" ] || fail "the toolbar was not found"
+  game_x=$((10 + ${at%,*})) && icon_y=$((10 + ${at#*,} + 4))
+}
+
 shot() {  # shot <png>: the whole screen
   xwd -root -silent | convert xwd:- "$1"
 }
