@@ -359,6 +359,419 @@ Spielen mit der Tastatur: In einem Spiel zeigen und bewegen die Pfeiltasten eine
             <numerusform>nimmt die letzten %n Züge zurück</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Open net: a network game is open</source>
+        <extracomment>The network button&apos;s value, read by a screen reader.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open net: no network game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message: sends up to 15 characters to the other player</source>
+        <extracomment>The message button&apos;s value, read by a screen reader: what it does.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player is white: White to move</source>
+        <extracomment>The player buttons&apos; values in a network game, read by a screen reader.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player is black: Black to move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network game</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CNetDialog</name>
+    <message>
+        <source>Network game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Port (0 picks a free one):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Your colour in the first game:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host a game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name, 192.0.2.7 or [2001:db8::7]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host &amp;name or address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join a game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Decline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Take back my move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message (max 15 char)</source>
+        <translation type="unfinished">Nachricht (max. 15 Zeichen)</translation>
+    </message>
+    <message>
+        <source>&amp;Message:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Resign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Leave the game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addresses:
+%1
+Port: %2    Code: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joined game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot listen on port %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give the host&apos;s name or address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A code has 8 letters and digits, like K7QX-2MPA</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CNetGame</name>
+    <message>
+        <source>White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting to %1 …</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new game offered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new game can be offered while they are to move, or after the end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taking back your move offered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your last move can be taken back while they are to move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>They offer a new game: answer in Open net</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>They ask to take back their move: answer in Open net</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>They declined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>They say: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>refused: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>connection lost: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection lost: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for a player on port %1, code %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for the host&apos;s game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You play %1 · the next game is on its way</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You play %1 · game over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You play %1 · your move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You play %1 · their move</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CNetLink</name>
+    <message>
+        <source>cannot reach %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no answer from %1 within 10 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the other side closed the connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the other side reads nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CNetReason</name>
+    <message>
+        <source>ACCEPT of no standing offer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BYE text beyond ASCII</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CUBILON VERSION NONCE expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DECLINE of moves not played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GAME N L M COLOUR COUNT expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JOIN NONCE PROOF expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MOVE i,j,k expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>REFUSED code, busy or locked expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RESIGN after the end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SAY text is not UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SAY text of 1 to 15 characters expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WELCOME PROOF expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a move after the end of the game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a move of the game is not legal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a move off the board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a move on a taken place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a move out of turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a wrong code was tried</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an offer for moves not played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an offer out of turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>byte beyond ASCII in a line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>control character in a line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line longer than 512 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new or undo and a move count expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no fields expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no word from the other side for 30 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game&apos;s moves were cut short</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the host does not know the code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the joiner&apos;s nonce repeats the host&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too many lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too many pings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the code is wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a game is already on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the host takes no players for a minute after five wrong codes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no answer to the greeting within 10 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no greeting from the host within 10 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the other side left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the boards disagree</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -410,7 +823,7 @@ Spielen mit der Tastatur: In einem Spiel zeigen und bewegen die Pfeiltasten eine
     <message>
         <source>Let the computer play a side of the game: off (the default), black or white.</source>
         <extracomment>--computer in the help text. The values off, black and white are typed as they stand. SIDE is the option&apos;s value.</extracomment>
-        <translation>Den Computer eine Seite spielen lassen: off (Vorgabe), black oder white.</translation>
+        <translation type="vanished">Den Computer eine Seite spielen lassen: off (Vorgabe), black oder white.</translation>
     </message>
     <message>
         <source>SIDE</source>
@@ -488,7 +901,7 @@ Exit status: 0 success; 1 the picture cannot be written or the window cannot be
 created; 2 a bad option, no display, or a display or window system that cannot be
 opened.</source>
         <extracomment>The end of the help text, after the options. Keep its lines within 80 characters.</extracomment>
-        <translation>Ohne --screenshot braucht das Programm einen Bildschirm (DISPLAY oder
+        <translation type="vanished">Ohne --screenshot braucht das Programm einen Bildschirm (DISPLAY oder
 WAYLAND_DISPLAY).
 Rückgabewert: 0 Erfolg; 1 das Bild kann nicht geschrieben oder das Fenster nicht
 erstellt werden; 2 eine falsche Option, kein Bildschirm, oder ein Bildschirm
@@ -523,6 +936,76 @@ oder Fenstersystem, das sich nicht öffnen lässt.</translation>
         <source>cannot write %1: %2</source>
         <extracomment>--screenshot failed: %1 is the file, %2 the reason (&quot;No space left on device&quot;).</extracomment>
         <translation>%1 lässt sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>Let the computer play a side of the game: off (the default), black or white; in a network game any side but off plays this window&apos;s colour.</source>
+        <extracomment>--computer in the help text. The values off, black and white are typed as they stand. SIDE is the option&apos;s value.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host a network game on PORT (0 picks a free port, written to stderr as &apos;port NNNN&apos;); the window starts a game as Game on does, runs the --run texts, then waits for the other player.</source>
+        <extracomment>--host in the help text. &apos;port NNNN&apos; is printed as it stands.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PORT</source>
+        <extracomment>The value of --host as the help shows it: a TCP port number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join the network game hosted at HOST, a name or address, with an optional :PORT (default 47474); IPv6 as [::1]:PORT.</source>
+        <extracomment>--join in the help text. [::1]:PORT is typed as it stands.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HOST[:PORT]</source>
+        <extracomment>The value of --join as the help shows it: a host and a port.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The network game&apos;s join code, such as K7QX-2MPA: the host&apos;s code to join, or the code to host with instead of a fresh one. CUBILON_CODE keeps it out of the process list.</source>
+        <extracomment>--code in the help text. K7QX-2MPA is an example code and CUBILON_CODE an environment variable: both stand as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <extracomment>The value of --code as the help shows it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host&apos;s colour in the first game: white (the default) or black; each next game swaps colours.</source>
+        <extracomment>--side in the help text. white and black are typed as they stand.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COLOUR</source>
+        <extracomment>The value of --side as the help shows it: a colour.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write each finished network game to stdout as two lines: &apos;N L M&apos; and the moves i,j,k, then the result.</source>
+        <extracomment>--print-game in the help text. &apos;N L M&apos; and i,j,k stand as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End with status 0 after K finished network games; each side offers the next game two seconds after an end.</source>
+        <extracomment>--games in the help text.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K</source>
+        <extracomment>The value of --games as the help shows it: a count.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without --screenshot the program needs a display (DISPLAY or WAYLAND_DISPLAY).
+A network game&apos;s host accepts one player, who must know its join code; the port is
+TCP 47474 unless --host says otherwise.
+Exit status: 0 success; 1 the picture cannot be written, the window cannot be
+created, the port cannot be had, or a joiner was refused or lost its host; 2 a bad
+option, no display, or a display or window system that cannot be opened.</source>
+        <extracomment>The end of the help text, after the options. Keep its lines within 80 characters.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
