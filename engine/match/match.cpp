@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/random.h"
 
 using namespace cubilon::engine;
 
@@ -38,12 +39,8 @@ struct Player {
   std::string slowest[2];              // where the longest of those came from
 };
 
-std::uint64_t Mix(std::uint64_t x) {
-  x += 0x9E3779B97F4A7C15ull;
-  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-  return x ^ (x >> 31);
-}
+// A well-mixed number from x: the engine's random step from the state x.
+std::uint64_t Mix(std::uint64_t x) { return SplitMix64(x); }
 
 void Setup(Player& p, const char* player) {
   p.name = player;
@@ -88,7 +85,8 @@ Place Move(Player& who, const Position& pos, int ms, std::uint64_t nodes, std::u
   who.times.push_back(took);
   std::vector<double>& mine = who.colourTimes[pos.ToMove()];
   if (mine.empty() || took > *std::max_element(mine.begin(), mine.end()))
-    who.slowest[pos.ToMove()] = std::to_string(pos.MoveCount()) + " stones, " + r.how;
+    who.slowest[pos.ToMove()] =
+        std::to_string(pos.MoveCount()) + " stones, " + MoveSourceName(r.source);
   mine.push_back(took);
   return r.move;
 }
@@ -130,6 +128,22 @@ double Percentile(std::vector<double> v, double q) {
   if (v.empty()) return 0;
   std::sort(v.begin(), v.end());
   return v[std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size())))];
+}
+
+// Each player's answer times: overall, then by colour with where the slowest came from.
+void PrintTimes(const Player& a, const Player& b) {
+  for (const Player* p : {&a, &b})
+    if (!p->times.empty())
+      std::printf("%s: %zu moves, median %.1f ms, 95%% %.1f ms, max %.1f ms\n", p->name.c_str(),
+                  p->times.size(), Percentile(p->times, 0.5), Percentile(p->times, 0.95),
+                  Percentile(p->times, 1.0));
+  for (const Player* p : {&a, &b})
+    for (int c = 0; c < 2; ++c)
+      if (!p->colourTimes[c].empty())
+        std::printf("%s as %s: %zu moves, median %.2f ms, 95%% %.2f ms, max %.1f ms (%s)\n",
+                    p->name.c_str(), c == kWhite ? "White" : "Black", p->colourTimes[c].size(),
+                    Percentile(p->colourTimes[c], 0.5), Percentile(p->colourTimes[c], 0.95),
+                    Percentile(p->colourTimes[c], 1.0), p->slowest[c].c_str());
 }
 
 }  // namespace
@@ -207,17 +221,6 @@ int main(int argc, char** argv) {
   }
   std::printf("total    %8.1f %8.1f %6d   %s scores %.1f %%\n", totalA, totalGames - totalA,
               totalGames, a.name.c_str(), 100.0 * totalA / std::max(1, totalGames));
-  for (Player* p : {&a, &b})
-    if (!p->times.empty())
-      std::printf("%s: %zu moves, median %.1f ms, 95%% %.1f ms, max %.1f ms\n", p->name.c_str(),
-                  p->times.size(), Percentile(p->times, 0.5), Percentile(p->times, 0.95),
-                  Percentile(p->times, 1.0));
-  for (Player* p : {&a, &b})
-    for (int c = 0; c < 2; ++c)
-      if (!p->colourTimes[c].empty())
-        std::printf("%s as %s: %zu moves, median %.2f ms, 95%% %.2f ms, max %.1f ms (%s)\n",
-                    p->name.c_str(), c == kWhite ? "White" : "Black", p->colourTimes[c].size(),
-                    Percentile(p->colourTimes[c], 0.5), Percentile(p->colourTimes[c], 0.95),
-                    Percentile(p->colourTimes[c], 1.0), p->slowest[c].c_str());
+  PrintTimes(a, b);
   return 0;
 }

@@ -12,6 +12,8 @@
 // A proven class is then walked the way the engine plays it (win, threat sequence, block, table,
 // default move) through every Black reply to the end of every game; the positions where the
 // proof's move is not the default move (cube4::DefaultMove) become the table.
+#include "engine/cube4.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -27,7 +29,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/book4.h"
 #include "engine/engine.h"
 
 using namespace cubilon::engine;
@@ -189,34 +190,6 @@ class Prover {
   }
 
   // The moves searched from here: White's restricted, Black's after the zone cut.
-  // The moves searched from here: White's restricted, Black's after the zone cut.
-  // The free places in `among`, best first for the side `me`: places that bring a line of mine
-  // to three, then those that stop the other's, then by the lines through them (mine weigh
-  // more). Gives their number.
-  static int Ranked(std::uint64_t me, std::uint64_t other, std::uint64_t among, int* list) {
-    const std::uint64_t mine3 = cube4::Threatening(me, other),
-                        theirs3 = cube4::Threatening(other, me);
-    const std::uint64_t* lines = cube4::Lines();
-    int value[64], n = 0;
-    for (std::uint64_t f = among; f; f &= f - 1) {
-      const int p = Low(f);
-      int v = 0;
-      if (mine3 & Bit(p)) v += 1000;
-      if (theirs3 & Bit(p)) v += 400;
-      for (int l = 0; l < 76; ++l) {
-        if (!(lines[l] & Bit(p))) continue;
-        if (!(lines[l] & other)) v += 1 + 4 * Pop(lines[l] & me);
-        if (!(lines[l] & me)) v += 1 + 3 * Pop(lines[l] & other);
-      }
-      int a = n++;
-      for (; a > 0 && value[a - 1] < v; --a) list[a] = list[a - 1], value[a] = value[a - 1];
-      list[a] = p;
-      value[a] = v;
-    }
-    return n;
-  }
-
-  // The moves searched from here: White's restricted, Black's after the zone cut.
   int Moves(bool whiteToMove, int* out) {
     const std::uint64_t w = m_w, b = m_b, free = ~(w | b);
     if (whiteToMove) {
@@ -244,6 +217,33 @@ class Prover {
     return n;
   }
 
+  // The keys and values of the children moves[0..n) of this node (white: White to move here):
+  // from the table, else as leaves.
+  void Expand(bool white, const int* moves, int n, std::uint64_t* childKey, std::uint32_t* childPn,
+              std::uint32_t* childDn) {
+    for (int c = 0; c < n; ++c) {
+      childKey[c] = ChildKey(white ? kWhite : kBlack, moves[c]);
+      if (const Entry* e = Find(childKey[c])) {
+        childPn[c] = e->pn;
+        childDn[c] = e->dn;
+        continue;
+      }
+      if (white)
+        m_w |= Bit(moves[c]);
+      else
+        m_b |= Bit(moves[c]);
+      Leaf(!white, &childPn[c], &childDn[c]);
+      // An open leaf goes into the table only when asked: a Black node's fifty leaves would
+      // crowd out the searched positions.
+      if (m_openLeaves || childPn[c] == 0 || childDn[c] == 0)
+        Store(childKey[c], childPn[c], childDn[c], 1);
+      if (white)
+        m_w &= ~Bit(moves[c]);
+      else
+        m_b &= ~Bit(moves[c]);
+    }
+  }
+
   void Mid(std::uint32_t thpn, std::uint32_t thdn, std::uint32_t* pnOut, std::uint32_t* dnOut) {
     ++m_nodes;
     const bool white = Pop(m_w) == Pop(m_b);
@@ -262,27 +262,7 @@ class Prover {
     // not evaluated again while this node is searched.
     std::uint64_t childKey[64];
     std::uint32_t childPn[64], childDn[64];
-    for (int c = 0; c < n; ++c) {
-      childKey[c] = ChildKey(white ? kWhite : kBlack, moves[c]);
-      if (const Entry* e = Find(childKey[c])) {
-        childPn[c] = e->pn;
-        childDn[c] = e->dn;
-      } else {
-        if (white)
-          m_w |= Bit(moves[c]);
-        else
-          m_b |= Bit(moves[c]);
-        Leaf(!white, &childPn[c], &childDn[c]);
-        // An open leaf goes into the table only when asked: a Black node's fifty leaves would
-        // crowd out the searched positions.
-        if (m_openLeaves || childPn[c] == 0 || childDn[c] == 0)
-          Store(childKey[c], childPn[c], childDn[c], 1);
-        if (white)
-          m_w &= ~Bit(moves[c]);
-        else
-          m_b &= ~Bit(moves[c]);
-      }
-    }
+    Expand(white, moves, n, childKey, childPn, childDn);
     std::uint32_t pn = 1, dn = 1;
     for (;;) {
       // Combine the children: at White's turn the easiest proof and the sum of disproofs, at
@@ -417,9 +397,9 @@ struct Walk {
       }
       return true;
     }
-    const char* how = "";
-    int move = cube4::ForcedMove(pos, &how);
-    if (move >= 0 && std::string(how) == "threats") ++threatSettled;
+    MoveSource source = MoveSource::kNone;
+    int move = cube4::ForcedMove(pos, &source);
+    if (move >= 0 && source == MoveSource::kThreats) ++threatSettled;
     std::uint8_t zone[32];
     int zoneLen = 0;
     const std::uint8_t* next = nullptr;  // the rest of the sequence followed, if one is
@@ -515,42 +495,50 @@ struct Walk {
 // --again-width=W (White's moves at each of its turns, WIDTH when not given), and with --split
 // as one job per White move at the class's root, each proven alone on a thread; --until=T: no
 // proof runs past T seconds from the start (the classes proven by then are written).
-int Cube4(int argc, char** argv) {
-  std::vector<char*> arg;
-  bool mobility = false, local = true, blackOrder = false, openLeaves = true;
+namespace {
+
+// The command line of cubilon-solve cube4, as described above.
+struct Cube4Options {
+  bool mobility = false, local = true, blackOrder = false, openLeaves = true, split = false;
   int againSeconds = 0, againWidth = 0, untilSeconds = 0;
-  bool split = false;
+  int threads = 8, seconds = 600, width = 6, tableLog2 = 23;
+  const char* provenFile = nullptr;
+  std::set<std::uint64_t> only;  // canonical keys of the reply classes to prove; empty: all
+};
+
+// 0 when the arguments are good, else the exit status (the reason is on standard error).
+int ParseCube4Options(int argc, char** argv, Cube4Options* o) {
+  std::vector<char*> arg;
   for (int a = 0; a < argc; ++a) {
     const std::string s = argv[a];
     if (s == "--mobility")
-      mobility = true;
+      o->mobility = true;
     else if (s.rfind("--again=", 0) == 0)
-      againSeconds = std::atoi(s.c_str() + 8);
+      o->againSeconds = std::atoi(s.c_str() + 8);
     else if (s == "--split")
-      split = true;
+      o->split = true;
     else if (s.rfind("--until=", 0) == 0)
-      untilSeconds = std::atoi(s.c_str() + 8);
+      o->untilSeconds = std::atoi(s.c_str() + 8);
     else if (s.rfind("--again-width=", 0) == 0)
-      againWidth = std::atoi(s.c_str() + 14);
+      o->againWidth = std::atoi(s.c_str() + 14);
     else if (s == "--no-local")
-      local = false;
+      o->local = false;
     else if (s == "--black-order")
-      blackOrder = true;
+      o->blackOrder = true;
     else if (s == "--no-open-leaves")
-      openLeaves = false;
+      o->openLeaves = false;
     else if (s.rfind("--", 0) == 0)
       return std::fprintf(stderr, "cube4: unknown option %s\n", argv[a]), 2;
     else
       arg.push_back(argv[a]);
   }
   const int count = static_cast<int>(arg.size());
-  const int threads = count >= 3 ? std::atoi(arg[2]) : 8;
-  const int seconds = count >= 4 ? std::atoi(arg[3]) : 600;
-  const int width = count >= 5 ? std::atoi(arg[4]) : 6;
-  const char* provenFile = count >= 6 ? arg[5] : nullptr;
-  const int tableLog2 = count >= 7 ? std::atoi(arg[6]) : 23;
-  if (againWidth <= 0) againWidth = width;
-  std::set<std::uint64_t> only;
+  if (count >= 3) o->threads = std::atoi(arg[2]);
+  if (count >= 4) o->seconds = std::atoi(arg[3]);
+  if (count >= 5) o->width = std::atoi(arg[4]);
+  if (count >= 6) o->provenFile = arg[5];
+  if (count >= 7) o->tableLog2 = std::atoi(arg[6]);
+  if (o->againWidth <= 0) o->againWidth = o->width;
   for (int a = 7; a < count; ++a) {
     int i = 0, j = 0, k = 0;
     if (std::sscanf(arg[a], "%d,%d,%d", &i, &j, &k) != 3 || i < 0 || j < 0 || k < 0 || i > 3 ||
@@ -558,8 +546,24 @@ int Cube4(int argc, char** argv) {
       std::fprintf(stderr, "cube4: not a place: %s\n", arg[a]);
       return 2;
     }
-    only.insert(cube4::CanonicalKey(Bit(0), Bit((i * 4 + j) * 4 + k)));
+    o->only.insert(cube4::CanonicalKey(Bit(0), Bit((i * 4 + j) * 4 + k)));
   }
+  return 0;
+}
+
+}  // namespace
+
+int Cube4(int argc, char** argv) {
+  Cube4Options options;
+  if (const int bad = ParseCube4Options(argc, argv, &options)) return bad;
+  const bool mobility = options.mobility, local = options.local, blackOrder = options.blackOrder,
+             openLeaves = options.openLeaves, split = options.split;
+  const int againSeconds = options.againSeconds, againWidth = options.againWidth,
+            untilSeconds = options.untilSeconds;
+  const int threads = options.threads, seconds = options.seconds, width = options.width,
+            tableLog2 = options.tableLog2;
+  const char* provenFile = options.provenFile;
+  const std::set<std::uint64_t>& only = options.only;
   const auto started = Clock::now();
   auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - started).count(); };
   const Clock::time_point runDeadline =

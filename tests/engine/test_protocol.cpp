@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/protocol.h"
 
 using namespace cubilon::engine;
 
