@@ -10,20 +10,59 @@
 namespace cubilon {
 namespace engine {
 
+namespace {
+
+// The value of place p for mover m under one judgement, a template so that the sorts choose
+// the judgement once per list rather than once per place.
+template <Judgement kJudgement>
+inline int PlaceValue(const Position& pos, int p, int m) {
+  if constexpr (kJudgement == Judgement::kNormal) {
+    // The lines through p, for both colours; making or stopping a line one short first.
+    const int o = 1 - m;
+    int v = pos.PlaceScore(m, p) + pos.PlaceScore(o, p);
+    if (pos.Threatening(m).Test(p)) v += 400;
+    if (pos.Threatening(o).Test(p)) v += 300;
+    return v;
+  } else if constexpr (kJudgement == Judgement::kLoseToWin) {
+    return misere::PlainOrderValue(pos, p, m);
+  } else {
+    return misere::OrderValue(pos, p, m);
+  }
+}
+
+// The places of moves with their values: the history's share added, the table's move and the
+// killers raised above the rest. Returns their number.
+template <Judgement kJudgement>
+int Fill(const Position& pos, const Bits& moves, int m, int ttMove, const int killers[2],
+         const int history[kMaxPlaces], int list[kMaxPlaces], int value[kMaxPlaces]) {
+  int n = 0;
+  for (int w = 0; w < 4; ++w)
+    for (std::uint64_t bits = moves.w[w]; bits; bits &= bits - 1) {
+      const int p = w * 64 + __builtin_ctzll(bits);
+      int v = PlaceValue<kJudgement>(pos, p, m) + history[p];
+      if (p == ttMove)
+        v = MoveOrder::kTableMove;
+      else if (p == killers[0])
+        v += MoveOrder::kFirstKiller;
+      else if (p == killers[1])
+        v += MoveOrder::kSecondKiller;
+      list[n] = p;
+      value[n] = v;
+      ++n;
+    }
+  return n;
+}
+
+}  // namespace
+
 int MoveOrder::Value(const Position& pos, Judgement judgement, int p, int m) {
   switch (judgement) {
-    case Judgement::kNormal: {
-      // The lines through p, for both colours; making or stopping a line one short first.
-      const int o = 1 - m;
-      int v = pos.PlaceScore(m, p) + pos.PlaceScore(o, p);
-      if (pos.Threatening(m).Test(p)) v += 400;
-      if (pos.Threatening(o).Test(p)) v += 300;
-      return v;
-    }
+    case Judgement::kNormal:
+      return PlaceValue<Judgement::kNormal>(pos, p, m);
     case Judgement::kLoseToWin:
-      return misere::PlainOrderValue(pos, p, m);
+      return PlaceValue<Judgement::kLoseToWin>(pos, p, m);
     case Judgement::kLoseToWinFull:
-      return misere::OrderValue(pos, p, m);
+      return PlaceValue<Judgement::kLoseToWinFull>(pos, p, m);
   }
   return 0;
 }
@@ -35,21 +74,20 @@ void MoveOrder::Clear() {
 
 int MoveOrder::Sort(const Position& pos, Judgement judgement, const Bits& moves, int m, int ttMove,
                     int ply, int list[kMaxPlaces], int value[kMaxPlaces]) const {
+  const int* killers = m_killers[ply];
+  const int* history = m_history[m];
   int n = 0;
-  for (int w = 0; w < 4; ++w)
-    for (std::uint64_t bits = moves.w[w]; bits; bits &= bits - 1) {
-      const int p = w * 64 + __builtin_ctzll(bits);
-      int v = Value(pos, judgement, p, m) + m_history[m][p];
-      if (p == ttMove)
-        v = kTableMove;
-      else if (p == m_killers[ply][0])
-        v += kFirstKiller;
-      else if (p == m_killers[ply][1])
-        v += kSecondKiller;
-      list[n] = p;
-      value[n] = v;
-      ++n;
-    }
+  switch (judgement) {
+    case Judgement::kNormal:
+      n = Fill<Judgement::kNormal>(pos, moves, m, ttMove, killers, history, list, value);
+      break;
+    case Judgement::kLoseToWin:
+      n = Fill<Judgement::kLoseToWin>(pos, moves, m, ttMove, killers, history, list, value);
+      break;
+    case Judgement::kLoseToWinFull:
+      n = Fill<Judgement::kLoseToWinFull>(pos, moves, m, ttMove, killers, history, list, value);
+      break;
+  }
   // Insertion sort, best first: the lists are short and mostly ordered already.
   for (int a = 1; a < n; ++a) {
     const int p = list[a], v = value[a];

@@ -238,6 +238,31 @@ int ParseCube4Options(int argc, char** argv, Cube4Options* o) {
   return 0;
 }
 
+// The table as the engine compiles it in (standard output), and the proven reply classes into
+// provenFile when one is named.
+void WriteTables(int argc, char** argv, const std::map<std::uint64_t, int>& table,
+                 const char* provenFile, const std::vector<int>& proven) {
+  std::string args;
+  for (int a = 2; a < argc; ++a) args += std::string(" ") + argv[a];
+  std::printf(
+      "// White's moves on the 4 x 4 x 4 lattice, L 4, after the opening 0,0,0, where its winning\n"
+      "// strategy's move is not the default move (cube4::DefaultMove; wins, blocks and threat\n"
+      "// sequences are found in play): canonical key, move in the canonical frame. Written by\n"
+      "//   build/engine/cubilon-solve cube4%s"
+      " > engine/data/cube4_white.inc 2> engine/data/cube4_white.log\n",
+      args.c_str());
+  for (const auto& entry : table)
+    std::printf("{0x%016llxull, %d},\n", static_cast<unsigned long long>(entry.first),
+                entry.second);
+  if (provenFile) {
+    if (FILE* f = std::fopen(provenFile, "w")) {
+      std::fprintf(f, "// Black's first replies (place indices) whose classes the table covers.\n");
+      for (int q : proven) std::fprintf(f, "%d,\n", q);
+      std::fclose(f);
+    }
+  }
+}
+
 }  // namespace
 
 int Cube4(int argc, char** argv) {
@@ -394,25 +419,7 @@ int Cube4(int argc, char** argv) {
   for (auto& t : pool) t.join();
 
   std::sort(proven.begin(), proven.end());
-  std::string args;
-  for (int a = 2; a < argc; ++a) args += std::string(" ") + argv[a];
-  std::printf(
-      "// White's moves on the 4 x 4 x 4 lattice, L 4, after the opening 0,0,0, where its winning\n"
-      "// strategy's move is not the default move (cube4::DefaultMove; wins, blocks and threat\n"
-      "// sequences are found in play): canonical key, move in the canonical frame. Written by\n"
-      "//   build/engine/cubilon-solve cube4%s"
-      " > engine/data/cube4_white.inc 2> engine/data/cube4_white.log\n",
-      args.c_str());
-  for (const auto& entry : table)
-    std::printf("{0x%016llxull, %d},\n", static_cast<unsigned long long>(entry.first),
-                entry.second);
-  if (provenFile) {
-    if (FILE* f = std::fopen(provenFile, "w")) {
-      std::fprintf(f, "// Black's first replies (place indices) whose classes the table covers.\n");
-      for (int q : proven) std::fprintf(f, "%d,\n", q);
-      std::fclose(f);
-    }
-  }
+  WriteTables(argc, argv, table, provenFile, proven);
   std::fprintf(stderr, "%zu of %zu classes proven, %zu positions stored, %.1f s on %d threads\n",
                proven.size(), replies.size(), table.size(), elapsed(), threads);
   return 0;
