@@ -1,6 +1,6 @@
-// Choosing a move: the level styles, and the sources of a move tried in turn (the stored
-// strategies, immediate wins and forced blocks, the mirror strategy under "Lose to win", the
-// exact searches) before the search settles the rest.
+// Choosing a move: the level styles, and the move sources tried in turn before the search.
+// The sources: the stored strategies, immediate wins and forced blocks, the mirror strategy under
+// "Lose to win", the exact searches.
 #include <algorithm>
 #include <chrono>
 #include <utility>

@@ -1,7 +1,7 @@
-// The 3 x 3 x 3 lattice under "Lose to win", on two 27-bit sets: place q is bit q (the engine's
-// place index) and point reflection through the centre is the reversal of the 27 bits. The line
-// scans and symmetry maps, the exact search used during play below the stored table and by the
-// offline solver, and the stored table of Black's answers.
+// The 3 x 3 x 3 lattice under "Lose to win": line scans, maps, exact search, Black's table.
+// Positions are two 27-bit sets: place q is bit q (the engine's place index) and point
+// reflection through the centre is the reversal of the 27 bits. The exact search serves play
+// below the stored table and the offline solver.
 #include "engine/cube3.h"
 
 #include <cstring>

@@ -1,6 +1,6 @@
-// The 3 x 3 x 3 lattice under "Lose to win": its lines and symmetry maps on 27-bit place sets,
-// the exact win-or-not search, and Black's stored strategy table (inside the library and its
-// solver only).
+// The 3 x 3 x 3 lattice under "Lose to win" (inside the library and its solver only).
+// Its lines and symmetry maps on 27-bit place sets, the exact win-or-not search, and Black's
+// stored strategy table.
 #pragma once
 
 #include <cstdint>

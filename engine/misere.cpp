@@ -1,6 +1,6 @@
-// Full-strength play under "Lose to win": move order, judgement of positions and the exact
-// ending search. A place is closed to a colour once it would complete a line of that colour;
-// the side that must move with every free place closed to it loses.
+// Play under "Lose to win": move orders, judgements of positions and the exact ending search.
+// A place is closed to a colour once it would complete a line of that colour; the side that
+// must move with every free place closed to it loses.
 #include "engine/misere.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
-// Play under "Lose to win": the move orders and judgements of positions the search uses there,
-// and an exact win-or-not search for the ending (inside the library only).
+// Play under "Lose to win" (inside the library only).
+// The move orders and judgements of positions the search uses there, and an exact win-or-not
+// search for the ending.
 #pragma once
 
 #include <cstdint>

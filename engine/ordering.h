@@ -1,5 +1,6 @@
-// The order in which the search tries places: their look in the position, the transposition
-// table's move, the killer moves of each ply and the history of cut-offs (inside the library).
+// The order in which the search tries places (inside the library only).
+// By their look in the position, the transposition table's move, the killer moves of each ply
+// and the history of cut-offs.
 #pragma once
 
 #include "engine/engine.h"

@@ -1,5 +1,5 @@
-// The search that ends every choice not settled before it: threat sequences under the normal
-// rule, and alpha-beta with iterative deepening, the transposition table and the move order.
+// The search: threat sequences, and alpha-beta with iterative deepening.
+// It settles every choice that no move source settled before it (choose.cpp).
 #include "engine/search.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
-// The state of one choice of move, shared by Engine::Choose's steps (choose.cpp) and the search
-// they end with (search.cpp); inside the library only.
+// The engine's state for one choice of move (inside the library only).
+// Engine::Choose's steps (choose.cpp) and the search they end with (search.cpp) share it.
 #pragma once
 
 #include <atomic>

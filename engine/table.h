@@ -1,5 +1,6 @@
-// The search's transposition table: one entry per key slot, scores kept relative to the node so
-// that proven results found at different depths stay comparable (inside the library only).
+// The search's transposition table (inside the library only).
+// One entry per key slot; proven scores are kept relative to the node, so that results found at
+// different depths stay comparable.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-// Zobrist keys of stones and the canonical key of a position up to the lattice's symmetry maps
-// (inside the library and its solver only).
+// Zobrist keys of stones, and the canonical key of a position up to the lattice's symmetries.
+// Inside the library and its solver only.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-// The proof-number search behind the 4 x 4 x 4 solver (engine/solve/cube4.cpp), which proves
-// White's win for one class of Black's first reply at a time:
+// The proof-number search behind the 4 x 4 x 4 solver (engine/solve/cube4.cpp).
+// It proves White's win for one class of Black's first reply at a time:
 //  - White's moves are restricted: the place that blocks Black's single threat when there is
 //    one, else the `width` best places, threats first (a width limit);
 //  - a position where White wins by consecutive threats is settled at once (threat sequences);
