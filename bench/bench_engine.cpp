@@ -1,14 +1,16 @@
 // Times the computer opponent: search speed in positions per second, and the answer time of
 // each level on every rule set from a position a few moves into a game.
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "bench/bench_common.h"
-#include "engine/book.h"
+#include "engine/cube3.h"
 #include "engine/engine.h"
+#include "engine/random.h"
 
 using namespace cubilon::engine;
 
@@ -54,18 +56,26 @@ void AnswerTime(benchmark::State& state, int n, int len, Rule rule, int level) {
   state.counters["depth"] = depth;
 }
 
-// From Cancel on another thread to the return of a search that had a minute left.
+// From raising the stop flag on another thread to the return of a search that had a minute
+// left.
 void CancelLatency(benchmark::State& state) {
   const Position p = Opening(6, 6, Rule::kNormal);
+  std::atomic<bool> stop{false};
   SearchOptions o;
   o.level = 4;
   o.moveTimeMs = 60000;
+  o.stop = &stop;
   for (auto _ : state) {
-    std::thread worker([&] { Shared().Choose(p, o); });
-    while (!Shared().Running()) std::this_thread::yield();
+    stop = false;
+    std::atomic<bool> begun{false};
+    std::thread worker([&] {
+      begun = true;
+      Shared().Choose(p, o);
+    });
+    while (!begun) std::this_thread::yield();
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     const auto start = std::chrono::steady_clock::now();
-    Shared().Cancel();
+    stop = true;
     worker.join();
     state.SetIterationTime(
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());

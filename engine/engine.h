@@ -1,6 +1,6 @@
 // The computer opponent: positions of the k-in-a-row game on an N x N x N lattice, and a search
-// that chooses a move within a deadline and can be stopped from another thread. Plain C++17 and
-// threads; it knows nothing of the scene or of any toolkit.
+// that chooses a move within a deadline and can be stopped from another thread through the
+// caller's flag. Plain C++17 and threads; it knows nothing of the scene or of any toolkit.
 #pragma once
 
 #include <atomic>
@@ -58,9 +58,8 @@ struct Geometry {
 
   int Index(const Place& p) const { return (p.i * n + p.j) * n + p.k; }
   Place At(int index) const { return Place{index / (n * n), (index / n) % n, index % n}; }
-  int Reflect(int index) const {
-    return places - 1 - index;
-  }  // point reflection through the centre
+  // Point reflection through the centre.
+  int Reflect(int index) const { return places - 1 - index; }
   // The table for N 2..6 and L 2..N; nullptr for anything else.
   static const Geometry* Get(int n, int len);
 };
@@ -76,11 +75,6 @@ class Position {
   // of range or taken, or a move after the game was decided.
   static bool FromMoves(int n, int len, Rule rule, const std::vector<Place>& moves, Position* out,
                         std::string* reason);
-  // From a lattice the shell copies out of its scene: owner[i * 36 + j * 6 + k] is -1 for a free
-  // place, 0 Black, 1 White; L = N - adjust, at least 2. False with a reason when the counts of
-  // the two colours cannot arise from alternating play with White first, or N is out of range.
-  static bool FromLattice(int n, int adjust, Rule rule, const signed char owner[kMaxPlaces],
-                          Position* out, std::string* reason);
 
   int N() const { return m_geo->n; }
   int L() const { return m_geo->len; }
@@ -150,11 +144,33 @@ struct SearchOptions {
   std::uint64_t seed = 0;       // 0: deterministic; any other value varies the play among equals
   std::uint64_t nodeLimit = 0;  // 0: none; a cap on searched positions (tests, fuzzing)
   bool reference = false;  // plain alpha-beta without threat search: the match tool's yardstick
-  // A caller's own stop flag, read like Cancel: raising it makes Choose return its best move so
-  // far. Unlike Cancel it belongs to one call, so a stop meant for a finished search can never
-  // reach the next one. Null: none.
+  // The caller's stop flag, polled by the search from its own thread: raising it from any thread
+  // makes Choose return its best move so far within a few milliseconds. It belongs to one call,
+  // so a stop meant for a finished search can never reach the next one. Null: none.
   const std::atomic<bool>* stop = nullptr;
 };
+
+// What decided a move, in the order Choose tries them (the 4 x 4 x 4 strategy's sources first).
+enum class MoveSource : int {
+  kNone,     // no move: the game is decided or the board full
+  kWin,      // completes the mover's line
+  kBlock,    // blocks the other's single line one short
+  kLost,     // every move loses: the other has two lines one short, or no place is safe
+  kLook,     // level 1: one of the best-looking places, at random
+  kOpening,  // a known opening move
+  kOnly,     // "Lose to win": the one place that completes no line of the mover's
+  kBook,     // the stored 3 x 3 x 3 "Lose to win" table
+  kSolved,   // the exact 3 x 3 x 3 "Lose to win" search
+  kMirror,   // point reflection through the centre under "Lose to win"
+  kThreats,  // the first move of a winning threat sequence
+  kEnding,   // the exact "Lose to win" ending search on the larger lattices
+  kSearch,   // the alpha-beta search
+  kTable,    // the stored 4 x 4 x 4 strategy table
+  kDefault,  // the 4 x 4 x 4 strategy's default move
+};
+// The source's name as the protocol and the match tool print it: "win", "search", ...; "" for
+// kNone.
+const char* MoveSourceName(MoveSource source);
 
 struct SearchResult {
   bool hasMove = false;  // false when the game is decided or the board is full
@@ -163,15 +179,14 @@ struct SearchResult {
   int depth = 0;  // the deepest completed iteration
   std::uint64_t nodes = 0;
   double ms = 0;
-  bool proven = false;   // score is a proven win or loss
-  const char* how = "";  // what decided the move: "win", "block", "threats", "search", ...
+  bool proven = false;  // score is a proven win or loss
+  MoveSource source = MoveSource::kNone;
 };
 
 constexpr int kWinScore = 30000;
 
-// Chooses moves. Owns its transposition table (allocated once, in the constructor) and is
-// meant for one search at a time; Cancel may be called from any thread and makes the running
-// Choose return its best move so far within a few milliseconds.
+// Chooses moves. Owns its tables (allocated once, in the constructor) and is meant for one
+// search at a time; SearchOptions::stop ends a running Choose early.
 class Engine {
  public:
   Engine();
@@ -180,28 +195,12 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
 
   SearchResult Choose(const Position& position, const SearchOptions& options);
-  // Stops the choice now running (a Cancel while none runs is forgotten at the next Choose).
-  void Cancel();
-  bool Running() const;  // from the start of a Choose until it returns
 
   struct Impl;
 
  private:
   std::unique_ptr<Impl> m_impl;
 };
-
-// The line protocol of cubilon-engine. A request is "N L M LEVEL MS SEED i,j,k ..." (M 0 normal,
-// 1 lose to win; the moves so far, White's first). ParseRequest fills a position and options or
-// gives the reason the line is malformed.
-struct Request {
-  Position position;
-  SearchOptions options;
-};
-bool ParseRequest(const std::string& line, Request* out, std::string* reason);
-// The answer line for one input line, without its newline: a move "i,j,k" followed by details,
-// "none" for a decided or full game, "error <reason>", or an empty string for a line to ignore
-// (empty or starting with '#').
-std::string Answer(Engine& engine, const std::string& line);
 
 }  // namespace engine
 }  // namespace cubilon

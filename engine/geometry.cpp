@@ -11,7 +11,11 @@ namespace engine {
 
 namespace {
 
-// Each straight line once, in the sense whose first non-zero step is +1, in the game's order.
+// The 13 directions of a straight line, each once, in the sense whose first non-zero step is
+// +1. This is the mirror of kDirections in scene/game.cpp, which finds the game's lines: the
+// same 13 directions in the same order (the engine may not include the scene, nor the scene
+// the engine, so each keeps its copy; a change to one is a change to both). The order fixes
+// the lines' numbers and so the search's order of lines, not which lines there are.
 constexpr int kDirections[13][3] = {
     {1, 0, 0}, {0, 1, 0},  {0, 0, 1}, {1, 1, 0},  {1, -1, 0}, {1, 0, 1},   {1, 0, -1},
     {0, 1, 1}, {0, 1, -1}, {1, 1, 1}, {1, 1, -1}, {1, -1, 1}, {1, -1, -1},

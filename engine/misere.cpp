@@ -1,54 +1,71 @@
-// Full-strength play under "Lose to win": move order, judgement of positions and the exact
-// ending search. A place is closed to a colour once it would complete a line of that colour;
-// the side that must move with every free place closed to it loses.
+// Play under "Lose to win": move orders, judgements of positions and the exact ending search.
+// A place is closed to a colour once it would complete a line of that colour; the side that
+// must move with every free place closed to it loses.
 #include "engine/misere.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "engine/book.h"
+#include "engine/zobrist.h"
 
 namespace cubilon {
 namespace engine {
 namespace misere {
 
-int OrderValue(const Position& pos, int p, int m) {
+int PlainOrderValue(const Position& pos, int p, int m) {
   const int o = 1 - m;
   int v = -pos.PlaceScore(m, p) - pos.PlaceScore(o, p) / 2;
   if (pos.Completing(o).Test(p)) v -= 2000;  // the mover's reserve: keep it for later
+  return v;
+}
+
+int OrderValue(const Position& pos, int p, int m) {
+  const int o = 1 - m;
+  int v = PlainOrderValue(pos, p, m);
   if (pos.Threatening(m).Test(p)) v -= 300;  // closes the line's last free place to the mover
   if (pos.Threatening(o).Test(p)) v -= 100;  // ends a line that would close a place to the other
   return v;
 }
 
+namespace {
+
 // Weight (in 32nds) of the difference of the two colours' open-line sums: the side with more
 // of its own lines open closes more places to itself later. Measured in games against the plain
 // search: on lines of 3 the larger lattices close places mostly through the reserve counts, so
 // the weight falls with N there.
-namespace {
 int LineWeight(const Geometry& g) {
   if (g.len > 3 || g.n <= 4) return 96;
   return g.n == 5 ? 32 : 1;
 }
-}  // namespace
 
-int Evaluate(const Position& pos) {
+// The reserves and the parity of the common places, from the mover's side, and the difference
+// of the open-line sums (the mover's less the other's).
+int Reserves(const Position& pos) {
   const int m = pos.ToMove(), o = 1 - m;
   const Bits freeSet = pos.FreePlaces();
   const Bits mine = pos.Completing(m), theirs = pos.Completing(o);
   const int reserveMine = (theirs & ~mine).Count();
   const int reserveTheirs = (mine & ~theirs).Count();
-  const Bits common = freeSet & ~(mine | theirs);
-  int v = 60 * (reserveMine - reserveTheirs) + ((common.Count() % 2 == 0) ? -25 : 25);
-  v -= LineWeight(pos.Geo()) * (pos.LineScore(m) - pos.LineScore(o)) / 32;
+  const int common = (freeSet & ~(mine | theirs)).Count();
+  return 60 * (reserveMine - reserveTheirs) + ((common % 2 == 0) ? -25 : 25);
+}
+int OpenLines(const Position& pos) {
+  return pos.LineScore(pos.ToMove()) - pos.LineScore(1 - pos.ToMove());
+}
+
+// The ending search's keys: its table is its own, so they need not be the position's.
+const ZobristKeys kZobrist(0x2545F4914F6CDD1Dull, kMaxPlaces);
+
+}  // namespace
+
+int Evaluate(const Position& pos) {
+  const int v = Reserves(pos) - LineWeight(pos.Geo()) * OpenLines(pos) / 32;
   return std::max(-kWinScore + 1001, std::min(kWinScore - 1001, v));
 }
 
-Ending::Ending(std::size_t entries) : m_table(entries), m_mask(entries - 1) {
-  std::uint64_t state = 0x2545F4914F6CDD1Dull;
-  for (auto& colour : m_zobrist)
-    for (auto& k : colour) k = SplitMix64(state);
-}
+int PlainEvaluate(const Position& pos) { return Reserves(pos) - OpenLines(pos) / 32; }
+
+Ending::Ending(std::size_t entries) : m_table(entries), m_mask(entries - 1) {}
 
 void Ending::Share(int line, int delta) {
   const int len = m_geo->len;
@@ -90,7 +107,7 @@ void Ending::Play(int p) {
     ++m_count[*l][c];
     Share(*l, 1);
   }
-  m_key ^= m_zobrist[c][p];
+  m_key ^= kZobrist.Key(c, p);
   m_toMove = 1 - c;
 }
 
@@ -105,7 +122,7 @@ void Ending::Undo(int p) {
     --m_count[*l][c];
     Share(*l, 1);
   }
-  m_key ^= m_zobrist[c][p];
+  m_key ^= kZobrist.Key(c, p);
   m_toMove = c;
 }
 

@@ -1,6 +1,6 @@
-// Full-strength play under "Lose to win" on any lattice: the move order and the judgement of
-// positions the search uses there, and an exact win-or-not search for the ending (inside the
-// library only).
+// Play under "Lose to win" (inside the library only).
+// The move orders and judgements of positions the search uses there, and an exact win-or-not
+// search for the ending.
 #pragma once
 
 #include <cstdint>
@@ -13,17 +13,23 @@ namespace cubilon {
 namespace engine {
 namespace misere {
 
-// How promising the free place p looks for the mover m, higher first. The mover wants to keep
-// places it may take: a place that brings one of its own lines to one short closes the line's
-// last place to it for good, and a place on a line of the other's spares the other a place it
-// could never have taken.
+// How promising the free place p looks for the mover m, higher first, at full strength. The
+// mover wants to keep places it may take: a place that brings one of its own lines to one short
+// closes the line's last place to it for good, and a place on a line of the other's spares the
+// other a place it could never have taken.
 int OrderValue(const Position& pos, int p, int m);
+// The plainer order of the weaker levels, the reference and the smaller lattices: quiet places
+// first, the mover's reserve (places only the other would complete a line with) last.
+int PlainOrderValue(const Position& pos, int p, int m);
 
-// The position from the mover's side, in the search's units. Places only one side may take are
-// its reserve; the places both may take run out in turn, so the mover needs the larger reserve
-// when their number is even. Long before any place is closed, the side with more stones on
-// lines still open to it (lines that will close places to it) stands worse.
+// The position from the mover's side, in the search's units, at full strength. Places only one
+// side may take are its reserve; the places both may take run out in turn, so the mover needs
+// the larger reserve when their number is even. Long before any place is closed, the side with
+// more stones on lines still open to it (lines that will close places to it) stands worse.
 int Evaluate(const Position& pos);
+// The same judgement with the open-line sums at their plainest weight and no bound, for the
+// weaker levels, the reference and the smaller lattices.
+int PlainEvaluate(const Position& pos);
 
 // Exact win-or-not search over the places each side may still take, on a table of its own
 // (entries a power of two, allocated once). It keeps its own lean copy of the position: per
@@ -60,7 +66,6 @@ class Ending {
   std::vector<Entry> m_table;
   std::size_t m_mask;
   std::function<bool()> m_stop;
-  std::uint64_t m_zobrist[2][kMaxPlaces];
 
   const Geometry* m_geo = nullptr;
   int m_toMove = 0;

@@ -1,8 +1,8 @@
 // Positions: building them, playing and undoing moves with the per-line counters kept current.
 #include <cstring>
 
-#include "engine/book.h"
 #include "engine/engine.h"
+#include "engine/zobrist.h"
 
 namespace cubilon {
 namespace engine {
@@ -12,15 +12,8 @@ namespace {
 // Weight of a line still open for a colour, by its stones there: each stone multiplies it.
 constexpr int kLineWeight[kMaxN + 1] = {1, 5, 25, 125, 625, 3125, 0};
 
-struct Zobrist {
-  std::uint64_t key[2][kMaxPlaces];
-  Zobrist() {
-    std::uint64_t x = 0x9E3779B97F4A7C15ull;
-    for (auto& colour : key)
-      for (auto& k : colour) k = SplitMix64(x);
-  }
-};
-const Zobrist kZobrist;
+// The keys of Position::Key; the stored 3 x 3 x 3 table is keyed by its canonical form.
+const ZobristKeys kZobrist(0x9E3779B97F4A7C15ull, kMaxPlaces);
 
 }  // namespace
 
@@ -97,7 +90,7 @@ void Position::PlayIndex(int p) {
       m_decidedAt = m_moveCount;
     }
   for (const std::uint16_t* l = first; l != last; ++l) Add(*l);
-  m_key ^= kZobrist.key[c][p];
+  m_key ^= kZobrist.Key(c, p);
   m_history[m_moveCount++] = static_cast<std::uint8_t>(p);
   m_toMove = static_cast<Color>(1 - c);
 }
@@ -117,24 +110,14 @@ void Position::Undo() {
     m_decidedAt = -1;
   }
   for (const std::uint16_t* l = first; l != last; ++l) Add(*l);
-  m_key ^= kZobrist.key[c][p];
+  m_key ^= kZobrist.Key(c, p);
   m_toMove = static_cast<Color>(c);
 }
 
 std::uint64_t Position::CanonicalKey(int* symmetry) const {
-  std::uint64_t best = ~std::uint64_t{0};
-  int bestMap = 0;
-  for (std::size_t s = 0; s < m_geo->symmetries.size(); ++s) {
-    const std::uint8_t* map = m_geo->symmetries[s].data();
-    std::uint64_t key = 0;
-    for (int ply = 0; ply < m_moveCount; ++ply) {
-      const int p = m_history[ply];
-      key ^= kZobrist.key[m_cell[p]][map[p]];
-    }
-    if (key < best) best = key, bestMap = static_cast<int>(s);
-  }
-  if (symmetry) *symmetry = bestMap;
-  return best;
+  Bits stones[2];
+  for (int ply = 0; ply < m_moveCount; ++ply) stones[m_cell[m_history[ply]]].Set(m_history[ply]);
+  return engine::CanonicalKey(kZobrist, *m_geo, stones[kWhite], stones[kBlack], symmetry);
 }
 
 bool Position::IsFree(const Place& p) const {
@@ -188,30 +171,6 @@ bool Position::FromMoves(int n, int len, Rule rule, const std::vector<Place>& mo
       return *reason = "move " + std::to_string(m + 1) + " on a taken place", false;
     out->PlayIndex(geo->Index(p));
   }
-  return true;
-}
-
-bool Position::FromLattice(int n, int adjust, Rule rule, const signed char owner[kMaxPlaces],
-                           Position* out, std::string* reason) {
-  if (n < kMinN || n > kMaxN) return *reason = "N must be 2 to 6", false;
-  long long len = static_cast<long long>(n) - adjust;
-  if (len < 2) len = 2;
-  const Geometry* geo = Geometry::Get(n, static_cast<int>(len));
-  if (!geo) return *reason = "L must be at most N", false;
-  std::vector<int> stones[2];
-  for (int i = 0; i < n; ++i)
-    for (int j = 0; j < n; ++j)
-      for (int k = 0; k < n; ++k) {
-        const int o = owner[i * 36 + j * 6 + k];
-        if (o == 0 || o == 1) stones[o].push_back(geo->Index(Place{i, j, k}));
-      }
-  const std::size_t white = stones[kWhite].size(), black = stones[kBlack].size();
-  if (white != black && white != black + 1)
-    return *reason = "stone counts not from alternate play", false;
-  out->Init(geo, rule);
-  // Alternate play in any order reaches the same stones; a line anywhere leaves it decided.
-  for (std::size_t m = 0; m < white + black; ++m)
-    out->PlayIndex(stones[m % 2 == 0 ? kWhite : kBlack][m / 2]);
   return true;
 }
 

@@ -1,7 +1,7 @@
 // The request line of cubilon-engine: strict parsing into a position, and the answer line.
-#include <cstdio>
+#include "engine/protocol.h"
 
-#include "engine/engine.h"
+#include <cstdio>
 
 namespace cubilon {
 namespace engine {
@@ -88,7 +88,7 @@ std::string Answer(Engine& engine, const std::string& line) {
   if (!r.hasMove) return "none";
   char text[160];
   std::snprintf(text, sizeof text, "%d,%d,%d %s score %d depth %d nodes %llu ms %.1f", r.move.i,
-                r.move.j, r.move.k, r.how, r.score, r.depth,
+                r.move.j, r.move.k, MoveSourceName(r.source), r.score, r.depth,
                 static_cast<unsigned long long>(r.nodes), r.ms);
   return text;
 }

@@ -2,7 +2,7 @@
 #include <iostream>
 #include <string>
 
-#include "engine/engine.h"
+#include "engine/protocol.h"
 
 int main() {
   std::ios::sync_with_stdio(false);

@@ -1,14 +1,17 @@
 // cubilon-match: plays engines against each other over rule sets and prints the scores.
 //
-//   cubilon-match A B [--openings K] [--plies 0..2] [--ms T] [--sets LIST] [--seed S]
+//   cubilon-match A B [--openings K] [--plies 0..2] [--ms T] [--nodes X] [--sets LIST] [--seed S]
 //
 // A and B are a level 1..4, "ref" (plain alpha-beta with a transposition table, killer and
 // history ordering, immediate win and forced block and the line-count evaluation, but no threat
 // search), or "mirror" (point reflection where it is possible, else a random safe place). Each
 // rule set (N, L, rule) gets K random two-move openings (--plies 1 or 0: one move or the empty
 // board, the seeds still varying the games), each played twice with the colours swapped; a win
-// scores 1, a draw 1/2. --ms gives both sides the same time per move (0: each level's own). --sets
-// is a comma list like 4.4.0,5.3.1 (N.L.M); the default is every N 3..6, L 3..N, both rules.
+// scores 1, a draw 1/2. --ms gives both sides the same time per move (0: each level's own). --nodes
+// caps every search at X positions (0: no cap): with a long --ms the games then no longer depend
+// on the machine's speed, so two builds can be compared move for move (CUBILON_MATCH_VERBOSE=1
+// prints every game's moves on standard error). --sets is a comma list like 4.4.0,5.3.1 (N.L.M);
+// the default is every N 3..6, L 3..N, both rules.
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -19,6 +22,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/random.h"
 
 using namespace cubilon::engine;
 
@@ -35,12 +39,8 @@ struct Player {
   std::string slowest[2];              // where the longest of those came from
 };
 
-std::uint64_t Mix(std::uint64_t x) {
-  x += 0x9E3779B97F4A7C15ull;
-  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-  return x ^ (x >> 31);
-}
+// A well-mixed number from x: the engine's random step from the state x.
+std::uint64_t Mix(std::uint64_t x) { return SplitMix64(x); }
 
 void Setup(Player& p, const char* player) {
   p.name = player;
@@ -52,7 +52,7 @@ void Setup(Player& p, const char* player) {
     p.level = std::atoi(player);
 }
 
-Place Move(Player& who, const Position& pos, int ms, std::uint64_t seed) {
+Place Move(Player& who, const Position& pos, int ms, std::uint64_t nodes, std::uint64_t seed) {
   const Geometry& g = pos.Geo();
   if (who.mirror) {
     // The reflection of the last move when free and the board is otherwise symmetric (or the
@@ -76,6 +76,7 @@ Place Move(Player& who, const Position& pos, int ms, std::uint64_t seed) {
   o.level = who.level;
   o.reference = who.reference;
   o.moveTimeMs = ms;
+  o.nodeLimit = nodes;
   o.seed = seed;
   const auto start = std::chrono::steady_clock::now();
   const SearchResult r = who.engine.Choose(pos, o);
@@ -84,20 +85,22 @@ Place Move(Player& who, const Position& pos, int ms, std::uint64_t seed) {
   who.times.push_back(took);
   std::vector<double>& mine = who.colourTimes[pos.ToMove()];
   if (mine.empty() || took > *std::max_element(mine.begin(), mine.end()))
-    who.slowest[pos.ToMove()] = std::to_string(pos.MoveCount()) + " stones, " + r.how;
+    who.slowest[pos.ToMove()] =
+        std::to_string(pos.MoveCount()) + " stones, " + MoveSourceName(r.source);
   mine.push_back(took);
   return r.move;
 }
 
 // Plays one game; returns White's score (1, 1/2, 0).
 double Game(Player& white, Player& black, int n, int len, Rule rule,
-            const std::vector<Place>& opening, int ms, std::uint64_t seed) {
+            const std::vector<Place>& opening, int ms, std::uint64_t nodes, std::uint64_t seed) {
   Position pos;
   std::string reason;
   Position::FromMoves(n, len, rule, opening, &pos, &reason);
   while (!pos.Decided() && !pos.Full()) {
     Player& mover = pos.ToMove() == kWhite ? white : black;
-    if (!pos.Play(Move(mover, pos, ms, seed + static_cast<std::uint64_t>(pos.MoveCount())))) {
+    if (!pos.Play(
+            Move(mover, pos, ms, nodes, seed + static_cast<std::uint64_t>(pos.MoveCount())))) {
       std::fprintf(stderr, "illegal move by %s\n", mover.name.c_str());
       std::exit(1);
     }
@@ -127,19 +130,36 @@ double Percentile(std::vector<double> v, double q) {
   return v[std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size())))];
 }
 
+// Each player's answer times: overall, then by colour with where the slowest came from.
+void PrintTimes(const Player& a, const Player& b) {
+  for (const Player* p : {&a, &b})
+    if (!p->times.empty())
+      std::printf("%s: %zu moves, median %.1f ms, 95%% %.1f ms, max %.1f ms\n", p->name.c_str(),
+                  p->times.size(), Percentile(p->times, 0.5), Percentile(p->times, 0.95),
+                  Percentile(p->times, 1.0));
+  for (const Player* p : {&a, &b})
+    for (int c = 0; c < 2; ++c)
+      if (!p->colourTimes[c].empty())
+        std::printf("%s as %s: %zu moves, median %.2f ms, 95%% %.2f ms, max %.1f ms (%s)\n",
+                    p->name.c_str(), c == kWhite ? "White" : "Black", p->colourTimes[c].size(),
+                    Percentile(p->colourTimes[c], 0.5), Percentile(p->colourTimes[c], 0.95),
+                    Percentile(p->colourTimes[c], 1.0), p->slowest[c].c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(
-        stderr, "usage: cubilon-match A B [--openings K] [--ms T] [--sets N.L.M,...] [--seed S]\n");
+    std::fprintf(stderr,
+                 "usage: cubilon-match A B [--openings K] [--plies 0..2] [--ms T] [--nodes X] "
+                 "[--sets N.L.M,...] [--seed S]\n");
     return 2;
   }
   Player a, b;
   Setup(a, argv[1]);
   Setup(b, argv[2]);
   int openings = 2, ms = 0, plies = 2;
-  std::uint64_t seed = 1;
+  std::uint64_t seed = 1, nodes = 0;
   std::vector<std::array<int, 3>> sets;
   for (int i = 3; i + 1 < argc; i += 2) {
     if (!std::strcmp(argv[i], "--openings"))
@@ -148,6 +168,8 @@ int main(int argc, char** argv) {
       ms = std::atoi(argv[i + 1]);
     else if (!std::strcmp(argv[i], "--plies"))
       plies = std::max(0, std::min(2, std::atoi(argv[i + 1])));
+    else if (!std::strcmp(argv[i], "--nodes"))
+      nodes = std::strtoull(argv[i + 1], nullptr, 10);
     else if (!std::strcmp(argv[i], "--seed"))
       seed = std::strtoull(argv[i + 1], nullptr, 10);
     else if (!std::strcmp(argv[i], "--sets")) {
@@ -184,8 +206,8 @@ int main(int argc, char** argv) {
       const Geometry* g = Geometry::Get(n, len);
       std::vector<Place> opening = {g->At(first), g->At(second)};
       opening.resize(static_cast<std::size_t>(plies));
-      const double w = Game(a, b, n, len, rule, opening, ms, r | 1);
-      const double bl = 1 - Game(b, a, n, len, rule, opening, ms, r | 1);
+      const double w = Game(a, b, n, len, rule, opening, ms, nodes, r | 1);
+      const double bl = 1 - Game(b, a, n, len, rule, opening, ms, nodes, r | 1);
       scoreA += w + bl;
       asWhite += w;
       asBlack += bl;
@@ -199,17 +221,6 @@ int main(int argc, char** argv) {
   }
   std::printf("total    %8.1f %8.1f %6d   %s scores %.1f %%\n", totalA, totalGames - totalA,
               totalGames, a.name.c_str(), 100.0 * totalA / std::max(1, totalGames));
-  for (Player* p : {&a, &b})
-    if (!p->times.empty())
-      std::printf("%s: %zu moves, median %.1f ms, 95%% %.1f ms, max %.1f ms\n", p->name.c_str(),
-                  p->times.size(), Percentile(p->times, 0.5), Percentile(p->times, 0.95),
-                  Percentile(p->times, 1.0));
-  for (Player* p : {&a, &b})
-    for (int c = 0; c < 2; ++c)
-      if (!p->colourTimes[c].empty())
-        std::printf("%s as %s: %zu moves, median %.2f ms, 95%% %.2f ms, max %.1f ms (%s)\n",
-                    p->name.c_str(), c == kWhite ? "White" : "Black", p->colourTimes[c].size(),
-                    Percentile(p->colourTimes[c], 0.5), Percentile(p->colourTimes[c], 0.95),
-                    Percentile(p->colourTimes[c], 1.0), p->slowest[c].c_str());
+  PrintTimes(a, b);
   return 0;
 }

@@ -6,6 +6,8 @@
 // small. Black's answer is recorded wherever more than one place is safe (a single safe place
 // is played without a table) in positions of up to DEPTH stones; past that the engine searches
 // to the end during play.
+#include "engine/cube3.h"
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -18,8 +20,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/book.h"
 #include "engine/engine.h"
+#include "engine/random.h"
 
 using namespace cubilon::engine;
 
@@ -28,13 +30,9 @@ namespace {
 constexpr std::uint32_t kAll = (1u << 27) - 1;
 constexpr int kCentre = 13;
 
-// The lines, and the symmetry maps' canonical key (the engine's own tables).
+// The lines and the symmetry maps (the engine's own tables).
 struct Lattice : Cube3Lines {
   const Cube3Maps& maps = Cube3Maps::Get();
-  // The smallest (me, other) pair over the symmetry maps, and the map that gives it.
-  std::uint64_t Canonical(std::uint32_t me, std::uint32_t other, int* which = nullptr) const {
-    return maps.Canonical(me, other, which);
-  }
 };
 
 const Lattice& L() {
@@ -57,7 +55,7 @@ class Oracle {
     m_nodes.fetch_add(1, std::memory_order_relaxed);
     const int stones = __builtin_popcount(me | other);
     const std::uint64_t key =
-        stones <= 12 ? lat.Canonical(me, other) : (std::uint64_t{me} << 27 | other);
+        stones <= 12 ? lat.maps.Canonical(me, other) : (std::uint64_t{me} << 27 | other);
     std::atomic<std::uint64_t>& slot = m_table[(key * 0x9E3779B97F4A7C15ull) >> 24 & m_mask];
     const std::uint64_t seen = slot.load(std::memory_order_relaxed);
     if ((seen >> 2) == key && (seen & 2)) return seen & 1;
@@ -91,7 +89,7 @@ class Strategy {
   bool Black(std::uint32_t black, std::uint32_t white) {
     const Lattice& lat = L();
     int map = 0;
-    const std::uint64_t key = lat.Canonical(black, white, &map);
+    const std::uint64_t key = lat.maps.Canonical(black, white, &map);
     int move = -1;
     // Past the table's depth the engine searches to the end; White's position before was
     // proven lost, so that search succeeds.
@@ -140,7 +138,7 @@ class Strategy {
   // White to move: every reply, to the end of the game.
   bool White(std::uint32_t white, std::uint32_t black) {
     const Lattice& lat = L();
-    const std::uint64_t key = lat.Canonical(white, black);
+    const std::uint64_t key = lat.maps.Canonical(white, black);
     {
       std::lock_guard<std::mutex> lock(m_mutex);
       if (!m_white.insert(key).second) return true;
@@ -169,7 +167,7 @@ class Strategy {
     const std::uint32_t blackSafe = f & ~lat.Completing(b, white);
     {
       std::lock_guard<std::mutex> lock(m_mutex);
-      if (m_white.count(lat.Canonical(white, b))) return -1;
+      if (m_white.count(lat.maps.Canonical(white, b))) return -1;
     }
     const int ws = __builtin_popcount(whiteSafe), bs = __builtin_popcount(blackSafe);
     return ws * 64 - bs;
@@ -197,24 +195,13 @@ class Strategy {
   const long* WhiteByStones() const { return m_byStones; }
 };
 
-}  // namespace
-
-// cubilon-solve cube3 [THREADS DEPTH [check]]: writes Black's table on standard output, the run's
-// report on standard error; "check" also searches every position just past the table as the
-// engine would. With one thread the table is the same every run; more threads share
-// out the three opening classes, and the walk they share then depends on their timing.
-int Cube3(int threads, int depth, bool check) {
-  const auto started = std::chrono::steady_clock::now();
-  const Lattice& lat = L();
-  Oracle oracle(26);  // 512 MB
-  Strategy strategy(&oracle, depth);
+// Walks Black's strategy after the three opening classes on `threads` threads; false when one
+// is not won. Also checks that the centre opening is White's.
+bool WalkOpenings(Strategy& strategy, Oracle& oracle, int threads, double (*seconds)()) {
   // One opening per class: a corner, an edge, a face centre; the centre is White's win.
   const int openings[] = {0, 1, 4};
   std::atomic<int> next{0};
   std::atomic<bool> ok{true};
-  auto seconds = [&] {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  };
   std::mutex print;
   auto work = [&] {
     for (int i; (i = next.fetch_add(1)) < 3;) {
@@ -230,63 +217,59 @@ int Cube3(int threads, int depth, bool check) {
   std::vector<std::thread> pool;
   for (int t = 0; t < std::max(1, threads); ++t) pool.emplace_back(work);
   for (auto& t : pool) t.join();
-  {
-    // The centre opening loses for Black: no Black answer wins.
-    bool any = false;
-    const std::uint32_t white = 1u << kCentre;
-    for (int q = 0; q < 27; ++q)
-      if (q != kCentre && !oracle.Wins(white, 1u << q)) any = true;
-    std::fprintf(stderr, "opening 1,1,1: %s\n", any ? "Black wins (unexpected)" : "White wins");
-  }
+  // The centre opening loses for Black: no Black answer wins.
+  bool any = false;
+  const std::uint32_t white = 1u << kCentre;
+  for (int q = 0; q < 27; ++q)
+    if (q != kCentre && !oracle.Wins(white, 1u << q)) any = true;
+  std::fprintf(stderr, "opening 1,1,1: %s\n", any ? "Black wins (unexpected)" : "White wins");
+  return ok;
+}
 
-  std::fprintf(stderr, "past the table: %zu positions left to the search\n",
-               strategy.Past().size());
-  if (check) {
-    // Each of them searched as the engine does in play, but from an empty (and smaller) table:
-    // the search must find a winning move, and its cost bounds the engine's answer there.
-    std::vector<std::uint64_t> searchTable(std::size_t{1} << 16);
-    std::uint64_t most = 0, total = 0;
-    double slowest = 0;
-    long failed = 0;
-    for (const auto& entry : strategy.Past()) {
-      const std::uint32_t black = static_cast<std::uint32_t>(entry.second >> 27);
-      const std::uint32_t white = static_cast<std::uint32_t>(entry.second & kAll);
-      Position p;
-      std::string reason;
-      Position::FromMoves(3, 3, Rule::kLoseToWin, {}, &p, &reason);
-      for (std::uint32_t w = white, b = black; w; w &= w - 1) {
-        p.PlayIndex(__builtin_ctz(w));
-        if (b) p.PlayIndex(__builtin_ctz(b)), b &= b - 1;
-      }
-      std::fill(searchTable.begin(), searchTable.end(), 0);
-      Cube3Misere search(searchTable.data(), searchTable.size());
-      const auto t0 = std::chrono::steady_clock::now();
-      const int move = search.WinningMove(p);
-      const double ms =
-          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-      if (move < 0) ++failed;
-      most = std::max(most, search.nodes);
-      total += search.nodes;
-      slowest = std::max(slowest, ms);
+// Each position just past the table searched as the engine does in play, but from an empty (and
+// smaller) table: the search must find a winning move, and its cost bounds the engine's answer
+// there. False when some position has none.
+bool CheckPast(const Strategy& strategy) {
+  std::vector<std::uint64_t> searchTable(std::size_t{1} << 16);
+  std::uint64_t most = 0, total = 0;
+  double slowest = 0;
+  long failed = 0;
+  for (const auto& entry : strategy.Past()) {
+    const std::uint32_t black = static_cast<std::uint32_t>(entry.second >> 27);
+    const std::uint32_t white = static_cast<std::uint32_t>(entry.second & kAll);
+    Position p;
+    std::string reason;
+    Position::FromMoves(3, 3, Rule::kLoseToWin, {}, &p, &reason);
+    for (std::uint32_t w = white, b = black; w; w &= w - 1) {
+      p.PlayIndex(__builtin_ctz(w));
+      if (b) p.PlayIndex(__builtin_ctz(b)), b &= b - 1;
     }
-    std::fprintf(stderr,
-                 "  searched from an empty table of 2^16 entries: %ld without a winning move, "
-                 "at most %llu nodes (%.1f ms), %.0f on average\n",
-                 failed, static_cast<unsigned long long>(most), slowest,
-                 strategy.Past().empty()
-                     ? 0.0
-                     : static_cast<double>(total) / static_cast<double>(strategy.Past().size()));
-    if (failed) ok = false;
+    std::fill(searchTable.begin(), searchTable.end(), 0);
+    Cube3Misere search(searchTable.data(), searchTable.size());
+    const auto t0 = std::chrono::steady_clock::now();
+    const int move = search.WinningMove(p);
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    if (move < 0) ++failed;
+    most = std::max(most, search.nodes);
+    total += search.nodes;
+    slowest = std::max(slowest, ms);
   }
-  long storedBy[28] = {};
-  for (const auto& c : strategy.Stored()) ++storedBy[__builtin_popcount(c.black | c.white)];
-  for (int k = 0; k < 28; ++k)
-    if (storedBy[k]) std::fprintf(stderr, "  %d stones: %ld stored answers\n", k, storedBy[k]);
-  for (int k = 0; k < 28; ++k)
-    if (strategy.WhiteByStones()[k])
-      std::fprintf(stderr, "  %d stones: %ld White positions\n", k, strategy.WhiteByStones()[k]);
-  // The engine looks positions up by its own canonical key (Position::CanonicalKey) and reads
-  // the move in the frame of the map that key came from.
+  std::fprintf(stderr,
+               "  searched from an empty table of 2^16 entries: %ld without a winning move, "
+               "at most %llu nodes (%.1f ms), %.0f on average\n",
+               failed, static_cast<unsigned long long>(most), slowest,
+               strategy.Past().empty()
+                   ? 0.0
+                   : static_cast<double>(total) / static_cast<double>(strategy.Past().size()));
+  return failed == 0;
+}
+
+// The stored answers as the engine looks them up: by its own canonical key
+// (Position::CanonicalKey), the move in the frame of the map that key came from; sorted, one
+// per key. *clashes counts keys stored with two different answers.
+std::vector<std::pair<std::uint64_t, int>> KeyedAnswers(const Strategy& strategy,
+                                                        std::size_t* clashes) {
   std::vector<std::pair<std::uint64_t, int>> table;
   for (const auto& c : strategy.Stored()) {
     Position p;
@@ -304,20 +287,27 @@ int Cube3(int threads, int depth, bool check) {
     }
     int map = 0;
     const std::uint64_t key = p.CanonicalKey(&map);
-    table.emplace_back(key, lat.maps.Image(map, c.move));
+    table.emplace_back(key, L().maps.Image(map, c.move));
   }
   std::sort(table.begin(), table.end());
-  std::size_t clashes = 0;
+  *clashes = 0;
   for (std::size_t i = 1; i < table.size(); ++i)
-    if (table[i].first == table[i - 1].first && table[i].second != table[i - 1].second) ++clashes;
+    if (table[i].first == table[i - 1].first && table[i].second != table[i - 1].second) ++*clashes;
   table.erase(std::unique(table.begin(), table.end(),
                           [](const auto& a, const auto& b) { return a.first == b.first; }),
               table.end());
-  // The answers without their keys: cells, one in each third of the table for every key, whose
-  // exclusive or is the answer. Built by peeling: a cell that only one key still uses takes
-  // that key's value last, so keys come off one by one and are then given values in reverse.
+  return table;
+}
+
+// The answers without their keys: cells, one in each third of the table for every key, whose
+// exclusive or is the answer. Built by peeling: a cell that only one key still uses takes that
+// key's value last, so keys come off one by one and are then given values in reverse. *seed
+// receives the seed of Cube3MisereCells that peeled; false when a key reads a wrong answer.
+bool BuildCells(const std::vector<std::pair<std::uint64_t, int>>& table,
+                std::vector<std::uint8_t>* cellsOut, std::uint64_t* seedOut) {
   const std::uint32_t segment = static_cast<std::uint32_t>(table.size() * 41 / 100 + 11);
-  std::vector<std::uint8_t> cells(3 * static_cast<std::size_t>(segment));
+  std::vector<std::uint8_t>& cells = *cellsOut;
+  cells.assign(3 * static_cast<std::size_t>(segment), 0);
   std::uint64_t seed = 0;
   for (bool built = table.empty(); !built;) {
     seed = SplitMix64(seed);
@@ -353,11 +343,19 @@ int Cube3(int threads, int depth, bool check) {
     }
     built = true;
   }
+  *seedOut = seed;
+  bool ok = true;
   for (const auto& e : table) {
     std::uint32_t c[3];
     Cube3MisereCells(e.first, seed, segment, c);
     if ((cells[c[0]] ^ cells[c[1]] ^ cells[c[2]]) != e.second) ok = false;
   }
+  return ok;
+}
+
+// The table as the engine compiles it in (engine/data/cube3_misere.inc).
+void WriteTable(int threads, int depth, bool check, std::size_t count, std::uint64_t seed,
+                const std::vector<std::uint8_t>& cells) {
   std::printf(
       "// Black's answers on the 3 x 3 x 3 lattice under \"Lose to win\" after any opening "
       "outside\n"
@@ -373,7 +371,7 @@ int Cube3(int threads, int depth, bool check) {
   std::printf(
       "constexpr int kCube3MisereDepth = %d;\nconstexpr int kCube3MisereCount = %zu;\n"
       "constexpr std::uint64_t kCube3MisereSeed = 0x%016llxull;\nconst char kCube3Misere[] =\n",
-      depth, table.size(), static_cast<unsigned long long>(seed));
+      depth, count, static_cast<unsigned long long>(seed));
   static const char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
   std::string line;
   for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -384,11 +382,45 @@ int Cube3(int threads, int depth, bool check) {
     }
   }
   std::printf("%s;\n", cells.empty() ? "\"\"" : "");
+}
+
+std::chrono::steady_clock::time_point g_started;
+double Seconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - g_started).count();
+}
+
+}  // namespace
+
+// cubilon-solve cube3 [THREADS DEPTH [check]]: writes Black's table on standard output, the run's
+// report on standard error; "check" also searches every position just past the table as the
+// engine would. With one thread the table is the same every run; more threads share
+// out the three opening classes, and the walk they share then depends on their timing.
+int Cube3(int threads, int depth, bool check) {
+  g_started = std::chrono::steady_clock::now();
+  Oracle oracle(26);  // 512 MB
+  Strategy strategy(&oracle, depth);
+  bool ok = WalkOpenings(strategy, oracle, threads, Seconds);
+  std::fprintf(stderr, "past the table: %zu positions left to the search\n",
+               strategy.Past().size());
+  if (check && !CheckPast(strategy)) ok = false;
+  long storedBy[28] = {};
+  for (const auto& c : strategy.Stored()) ++storedBy[__builtin_popcount(c.black | c.white)];
+  for (int k = 0; k < 28; ++k)
+    if (storedBy[k]) std::fprintf(stderr, "  %d stones: %ld stored answers\n", k, storedBy[k]);
+  for (int k = 0; k < 28; ++k)
+    if (strategy.WhiteByStones()[k])
+      std::fprintf(stderr, "  %d stones: %ld White positions\n", k, strategy.WhiteByStones()[k]);
+  std::size_t clashes = 0;
+  const std::vector<std::pair<std::uint64_t, int>> table = KeyedAnswers(strategy, &clashes);
+  std::vector<std::uint8_t> cells;
+  std::uint64_t seed = 0;
+  if (!BuildCells(table, &cells, &seed)) ok = false;
+  WriteTable(threads, depth, check, table.size(), seed, cells);
   std::fprintf(stderr,
                "%ld positions in the strategy up to symmetry (%ld with Black to move), %zu "
                "stored answers, %zu key clashes; %llu searched positions, %.1f s on %d threads\n",
                strategy.Positions(), strategy.BlackPositions(), table.size(), clashes,
-               static_cast<unsigned long long>(oracle.Nodes()), seconds(), threads);
+               static_cast<unsigned long long>(oracle.Nodes()), Seconds(), threads);
   std::fprintf(stderr, "%zu cells of the table\n", cells.size());
   return ok && clashes == 0 ? 0 : 1;
 }

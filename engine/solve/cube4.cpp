@@ -1,17 +1,10 @@
 // The 4 x 4 x 4 solver: proves White's win, L 4, normal rule, after the corner opening 0,0,0,
-// for each class of Black's first reply, by depth-first proof-number search:
-//  - White's moves are restricted: the place that blocks Black's single threat when there is
-//    one, else the `width` best places, threats first (a width limit);
-//  - a position where White wins by consecutive threats is settled at once (threat sequences);
-//  - at Black's turn, White's threat sequence as if Black passed is replayed after each Black
-//    move; where it still wins, the move is cut without search (a zone cut, sound because the
-//    replay checks the sequence against the real stones);
-//  - a transposition table on keys up to the 192 line-preserving maps; each node also keeps its
-//    children's values while it is searched, so a leaf the table drops is not evaluated again;
-//  - a class not proven whole within its time may be split into its root moves, one job each.
+// for each class of Black's first reply, by depth-first proof-number search (cube4_prover.h).
 // A proven class is then walked the way the engine plays it (win, threat sequence, block, table,
 // default move) through every Black reply to the end of every game; the positions where the
 // proof's move is not the default move (cube4::DefaultMove) become the table.
+#include "engine/cube4.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -27,339 +20,13 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/book4.h"
 #include "engine/engine.h"
+#include "engine/solve/cube4_prover.h"
 
 using namespace cubilon::engine;
+using namespace cubilon::engine::solver;
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-constexpr std::uint32_t kInf = 1u << 30;
-
-int Pop(std::uint64_t x) { return __builtin_popcountll(x); }
-int Low(std::uint64_t x) { return __builtin_ctzll(x); }
-std::uint64_t Bit(int p) { return std::uint64_t{1} << p; }
-
-struct Entry {
-  std::uint64_t key = 0;
-  std::uint32_t pn = 0, dn = 0;  // both 0: empty
-  std::uint64_t work = 0;
-};
-
-class Prover {
- public:
-  Prover(int log2Entries, int width, Clock::time_point deadline)
-      : m_table(std::size_t{1} << log2Entries),
-        m_mask((std::size_t{1} << log2Entries) - 4),
-        m_width(width),
-        m_deadline(deadline) {
-    const auto& maps = Geometry::Get(4, 4)->symmetries;
-    m_mapCount = static_cast<int>(maps.size());
-    for (int m = 0; m < m_mapCount; ++m)
-      for (int p = 0; p < 64; ++p)
-        for (int c = 0; c < 2; ++c) m_zob[c][p][m] = cube4::Zobrist(c, maps[m][p]);
-  }
-
-  // White's stones, Black's stones, White to move. True when proven.
-  bool Prove(std::uint64_t w, std::uint64_t b) {
-    m_w = w;
-    m_b = b;
-    for (int m = 0; m < m_mapCount; ++m) m_keys[m] = 0;
-    for (std::uint64_t x = w; x; x &= x - 1) Toggle(kWhite, Low(x));
-    for (std::uint64_t x = b; x; x &= x - 1) Toggle(kBlack, Low(x));
-    m_stopped = false;
-    std::uint32_t pn, dn;
-    Mid(kInf - 1, kInf - 1, &pn, &dn);
-    return pn == 0;
-  }
-  int Width() const { return m_width; }
-  // After Prove proved a White-to-move position: the move that proves it.
-  int ProofMove() const { return m_proofMove; }
-  // True when the table holds White's move p here as proven.
-  bool Proven(std::uint64_t w, std::uint64_t b, int p) {
-    const Entry* e = Find(cube4::CanonicalKey(w | Bit(p), b));
-    return e && e->pn == 0;
-  }
-  // A White move whose position is proven, -1 when the table holds none.
-  int ProvenMove(std::uint64_t w, std::uint64_t b) {
-    for (std::uint64_t f = ~(w | b); f; f &= f - 1) {
-      const Entry* e = Find(cube4::CanonicalKey(w | Bit(Low(f)), b));
-      if (e && e->pn == 0) return Low(f);
-    }
-    return -1;
-  }
-  std::uint64_t Nodes() const { return m_nodes; }
-  bool Stopped() const { return m_stopped; }
-  void SetDeadline(Clock::time_point d) { m_deadline = d; }
-  void SetCancel(const std::atomic<bool>* cancel) { m_cancel = cancel; }
-  // White's moves the search tries from this position (White to move).
-  int RootMoves(std::uint64_t w, std::uint64_t b, int* out) {
-    m_w = w;
-    m_b = b;
-    return Moves(true, out);
-  }
-  void SetOptions(bool mobility, bool local, bool blackOrder, bool openLeaves) {
-    m_mobility = mobility;
-    m_local = local;
-    m_blackOrder = blackOrder;
-    m_openLeaves = openLeaves;
-  }
-
- private:
-  // The key of each image of the position, kept as stones come and go.
-  void Toggle(int c, int p) {
-    const std::uint64_t* z = m_zob[c][p];
-    for (int m = 0; m < m_mapCount; ++m) m_keys[m] ^= z[m];
-  }
-  std::uint64_t Key() const {
-    std::uint64_t best = ~std::uint64_t{0};
-    for (int m = 0; m < m_mapCount; ++m) best = std::min(best, m_keys[m]);
-    return best;
-  }
-  std::uint64_t ChildKey(int c, int p) const {
-    const std::uint64_t* z = m_zob[c][p];
-    std::uint64_t best = ~std::uint64_t{0};
-    for (int m = 0; m < m_mapCount; ++m) best = std::min(best, m_keys[m] ^ z[m]);
-    return best;
-  }
-  void Play(bool white, int p) {
-    if (white)
-      m_w |= Bit(p);
-    else
-      m_b |= Bit(p);
-    Toggle(white ? kWhite : kBlack, p);
-  }
-  void Unplay(bool white, int p) {
-    if (white)
-      m_w &= ~Bit(p);
-    else
-      m_b &= ~Bit(p);
-    Toggle(white ? kWhite : kBlack, p);
-  }
-
-  Entry* Find(std::uint64_t key) {
-    Entry* bucket = &m_table[key & m_mask];
-    for (int i = 0; i < 4; ++i)
-      if (bucket[i].key == key && (bucket[i].pn | bucket[i].dn)) return &bucket[i];
-    return nullptr;
-  }
-  void Store(std::uint64_t key, std::uint32_t pn, std::uint32_t dn, std::uint64_t work) {
-    Entry* bucket = &m_table[key & m_mask];
-    Entry* slot = &bucket[0];
-    for (int i = 0; i < 4; ++i) {
-      if (bucket[i].key == key) {
-        slot = &bucket[i];
-        break;
-      }
-      // Keep settled entries and those that cost most; replace the cheapest open one.
-      auto cost = [](const Entry& e) {
-        return (e.pn | e.dn) == 0 ? 0 : (e.pn == 0 || e.dn == 0) ? e.work + (1ull << 40) : e.work;
-      };
-      if (cost(bucket[i]) < cost(*slot)) slot = &bucket[i];
-    }
-    slot->key = key;
-    slot->pn = pn;
-    slot->dn = dn;
-    slot->work = work;
-  }
-
-  // The value of a position not yet searched: settled when the game or a threat sequence
-  // decides it, else 1 / 1. whiteToMove tells whose turn it is.
-  void Leaf(bool whiteToMove, std::uint32_t* pn, std::uint32_t* dn) {
-    *pn = *dn = 1;
-    const std::uint64_t w = m_w, b = m_b;
-    if (whiteToMove) {
-      if (cube4::Completing(w, b)) return void(*pn = 0), void(*dn = kInf);
-      if (Pop(cube4::Completing(b, w)) >= 2 || !~(w | b)) return void(*pn = kInf), void(*dn = 0);
-      if (cube4::ThreatWin(w, b, cube4::kMaxThreats, cube4::kBudget) >= 0)
-        return void(*pn = 0), void(*dn = kInf);
-    } else {
-      if (cube4::Completing(b, w) || !~(w | b)) return void(*pn = kInf), void(*dn = 0);
-      if (Pop(cube4::Completing(w, b)) >= 2) return void(*pn = 0), void(*dn = kInf);
-      if (m_mobility) {
-        // Black's moves left by the zone cut: each is one more position to prove, so White's
-        // moves that leave Black fewest defences are tried first; none left is a proof.
-        int moves[64];
-        const int n = Moves(false, moves);
-        if (n == 0) return void(*pn = 0), void(*dn = kInf);
-        *pn = static_cast<std::uint32_t>(n);
-      }
-    }
-  }
-
-  // The moves searched from here: White's restricted, Black's after the zone cut.
-  // The moves searched from here: White's restricted, Black's after the zone cut.
-  // The free places in `among`, best first for the side `me`: places that bring a line of mine
-  // to three, then those that stop the other's, then by the lines through them (mine weigh
-  // more). Gives their number.
-  static int Ranked(std::uint64_t me, std::uint64_t other, std::uint64_t among, int* list) {
-    const std::uint64_t mine3 = cube4::Threatening(me, other),
-                        theirs3 = cube4::Threatening(other, me);
-    const std::uint64_t* lines = cube4::Lines();
-    int value[64], n = 0;
-    for (std::uint64_t f = among; f; f &= f - 1) {
-      const int p = Low(f);
-      int v = 0;
-      if (mine3 & Bit(p)) v += 1000;
-      if (theirs3 & Bit(p)) v += 400;
-      for (int l = 0; l < 76; ++l) {
-        if (!(lines[l] & Bit(p))) continue;
-        if (!(lines[l] & other)) v += 1 + 4 * Pop(lines[l] & me);
-        if (!(lines[l] & me)) v += 1 + 3 * Pop(lines[l] & other);
-      }
-      int a = n++;
-      for (; a > 0 && value[a - 1] < v; --a) list[a] = list[a - 1], value[a] = value[a - 1];
-      list[a] = p;
-      value[a] = v;
-    }
-    return n;
-  }
-
-  // The moves searched from here: White's restricted, Black's after the zone cut.
-  int Moves(bool whiteToMove, int* out) {
-    const std::uint64_t w = m_w, b = m_b, free = ~(w | b);
-    if (whiteToMove) {
-      const std::uint64_t theirs = cube4::Completing(b, w);
-      if (theirs) return out[0] = Low(theirs), 1;
-      int list[64];
-      const int n = std::min(cube4::RankedMoves(w, b, free, list), m_width);
-      std::copy(list, list + n, out);
-      return n;
-    }
-    const std::uint64_t mine = cube4::Completing(w, b);
-    if (mine) return out[0] = Low(mine), 1;
-    std::uint8_t seq[32];
-    int len = 0;
-    const bool zone = cube4::ThreatWin(w, b, cube4::kMaxThreats, cube4::kBudget, seq, &len) >= 0;
-    std::uint64_t left = 0;
-    for (std::uint64_t f = free; f; f &= f - 1) {
-      const int p = Low(f);
-      if (zone && cube4::ThreatReplay(w, b | Bit(p), seq, len)) continue;
-      left |= Bit(p);
-    }
-    if (m_blackOrder) return cube4::RankedMoves(b, w, left, out);
-    int n = 0;
-    for (; left; left &= left - 1) out[n++] = Low(left);
-    return n;
-  }
-
-  void Mid(std::uint32_t thpn, std::uint32_t thdn, std::uint32_t* pnOut, std::uint32_t* dnOut) {
-    ++m_nodes;
-    const bool white = Pop(m_w) == Pop(m_b);
-    const std::uint64_t key = Key();
-    const std::uint64_t work0 = m_nodes;
-    int moves[64];
-    const int n = Moves(white, moves);
-    if (n == 0) {
-      // White without moves is a full board; Black's every move is cut.
-      *pnOut = white ? kInf : 0;
-      *dnOut = white ? 0 : kInf;
-      Store(key, *pnOut, *dnOut, 1);
-      return;
-    }
-    // The children's values, kept here as well as in the table: an entry the table drops is
-    // not evaluated again while this node is searched.
-    std::uint64_t childKey[64];
-    std::uint32_t childPn[64], childDn[64];
-    for (int c = 0; c < n; ++c) {
-      childKey[c] = ChildKey(white ? kWhite : kBlack, moves[c]);
-      if (const Entry* e = Find(childKey[c])) {
-        childPn[c] = e->pn;
-        childDn[c] = e->dn;
-      } else {
-        if (white)
-          m_w |= Bit(moves[c]);
-        else
-          m_b |= Bit(moves[c]);
-        Leaf(!white, &childPn[c], &childDn[c]);
-        // An open leaf goes into the table only when asked: a Black node's fifty leaves would
-        // crowd out the searched positions.
-        if (m_openLeaves || childPn[c] == 0 || childDn[c] == 0)
-          Store(childKey[c], childPn[c], childDn[c], 1);
-        if (white)
-          m_w &= ~Bit(moves[c]);
-        else
-          m_b &= ~Bit(moves[c]);
-      }
-    }
-    std::uint32_t pn = 1, dn = 1;
-    for (;;) {
-      // Combine the children: at White's turn the easiest proof and the sum of disproofs, at
-      // Black's the sum of proofs and the easiest disproof.
-      std::uint64_t sum = 0;
-      std::uint32_t best = kInf, second = kInf;
-      int bestChild = -1;
-      std::uint32_t bestOther = 0;
-      for (int c = 0; c < n; ++c) {
-        std::uint32_t cpn = childPn[c], cdn = childDn[c];
-        if (const Entry* e = Find(childKey[c])) {
-          cpn = e->pn;
-          cdn = e->dn;
-        } else if (!m_local) {
-          cpn = cdn = 1;
-        }
-        const std::uint32_t minor = white ? cpn : cdn, major = white ? cdn : cpn;
-        sum += major;
-        if (minor < best) {
-          second = best;
-          best = minor;
-          bestChild = c;
-          bestOther = major;
-        } else if (minor < second) {
-          second = minor;
-        }
-      }
-      const std::uint32_t total = static_cast<std::uint32_t>(std::min<std::uint64_t>(sum, kInf));
-      pn = white ? best : total;
-      dn = white ? total : best;
-      // The move that proves a White node; the root's is the last one set. A child's proof
-      // may live here alone once the table has dropped it.
-      if (white && pn == 0) m_proofMove = moves[bestChild];
-      if (pn >= thpn || dn >= thdn || pn == 0 || dn == 0) break;
-      if (--m_untilClock <= 0) {
-        m_untilClock = 1024;
-        if (Clock::now() > m_deadline || (m_cancel && *m_cancel)) m_stopped = true;
-      }
-      if (m_stopped) break;
-      // The next best child's value plus a quarter: fewer returns to this node.
-      const std::uint32_t thMinor = static_cast<std::uint32_t>(
-          std::min<std::uint64_t>(white ? thpn : thdn, second + second / 4 + 1));
-      const std::uint64_t thMajor64 =
-          static_cast<std::uint64_t>(white ? thdn : thpn) - total + bestOther;
-      const std::uint32_t thMajor =
-          static_cast<std::uint32_t>(std::min<std::uint64_t>(thMajor64, kInf));
-      const int p = moves[bestChild];
-      Play(white, p);
-      std::uint32_t cpn, cdn;
-      Mid(white ? thMinor : thMajor, white ? thMajor : thMinor, &cpn, &cdn);
-      Unplay(white, p);
-      childPn[bestChild] = cpn;
-      childDn[bestChild] = cdn;
-    }
-    Store(key, pn, dn, m_nodes - work0 + 1);
-    *pnOut = pn;
-    *dnOut = dn;
-  }
-
-  std::vector<Entry> m_table;
-  std::size_t m_mask;
-  int m_width;
-  Clock::time_point m_deadline;
-  std::uint64_t m_w = 0, m_b = 0;
-  int m_mapCount = 0;
-  std::uint64_t m_zob[2][64][192];
-  std::uint64_t m_keys[192];
-  std::uint64_t m_nodes = 0;
-  bool m_stopped = false;
-  const std::atomic<bool>* m_cancel = nullptr;  // set when another job proved the class
-  bool m_mobility = false;    // a Black-to-move leaf's proof number: its moves after the zone cut
-  bool m_local = true;        // children's values kept in the node when the table drops them
-  bool m_blackOrder = false;  // Black's moves tried best first (else in place order)
-  bool m_openLeaves = true;   // leaves not settled are stored as well
-  int m_proofMove = -1;
-  int m_untilClock = 1024;  // descents left before the deadline is read again
-};
 
 // Walks White's strategy as the engine plays it through every Black reply to the end of every
 // game; where no forced move applies, takes the default move when the proof holds it, else the
@@ -417,9 +84,9 @@ struct Walk {
       }
       return true;
     }
-    const char* how = "";
-    int move = cube4::ForcedMove(pos, &how);
-    if (move >= 0 && std::string(how) == "threats") ++threatSettled;
+    MoveSource source = MoveSource::kNone;
+    int move = cube4::ForcedMove(pos, &source);
+    if (move >= 0 && source == MoveSource::kThreats) ++threatSettled;
     std::uint8_t zone[32];
     int zoneLen = 0;
     const std::uint8_t* next = nullptr;  // the rest of the sequence followed, if one is
@@ -515,42 +182,50 @@ struct Walk {
 // --again-width=W (White's moves at each of its turns, WIDTH when not given), and with --split
 // as one job per White move at the class's root, each proven alone on a thread; --until=T: no
 // proof runs past T seconds from the start (the classes proven by then are written).
-int Cube4(int argc, char** argv) {
-  std::vector<char*> arg;
-  bool mobility = false, local = true, blackOrder = false, openLeaves = true;
+namespace {
+
+// The command line of cubilon-solve cube4, as described above.
+struct Cube4Options {
+  bool mobility = false, local = true, blackOrder = false, openLeaves = true, split = false;
   int againSeconds = 0, againWidth = 0, untilSeconds = 0;
-  bool split = false;
+  int threads = 8, seconds = 600, width = 6, tableLog2 = 23;
+  const char* provenFile = nullptr;
+  std::set<std::uint64_t> only;  // canonical keys of the reply classes to prove; empty: all
+};
+
+// 0 when the arguments are good, else the exit status (the reason is on standard error).
+int ParseCube4Options(int argc, char** argv, Cube4Options* o) {
+  std::vector<char*> arg;
   for (int a = 0; a < argc; ++a) {
     const std::string s = argv[a];
     if (s == "--mobility")
-      mobility = true;
+      o->mobility = true;
     else if (s.rfind("--again=", 0) == 0)
-      againSeconds = std::atoi(s.c_str() + 8);
+      o->againSeconds = std::atoi(s.c_str() + 8);
     else if (s == "--split")
-      split = true;
+      o->split = true;
     else if (s.rfind("--until=", 0) == 0)
-      untilSeconds = std::atoi(s.c_str() + 8);
+      o->untilSeconds = std::atoi(s.c_str() + 8);
     else if (s.rfind("--again-width=", 0) == 0)
-      againWidth = std::atoi(s.c_str() + 14);
+      o->againWidth = std::atoi(s.c_str() + 14);
     else if (s == "--no-local")
-      local = false;
+      o->local = false;
     else if (s == "--black-order")
-      blackOrder = true;
+      o->blackOrder = true;
     else if (s == "--no-open-leaves")
-      openLeaves = false;
+      o->openLeaves = false;
     else if (s.rfind("--", 0) == 0)
       return std::fprintf(stderr, "cube4: unknown option %s\n", argv[a]), 2;
     else
       arg.push_back(argv[a]);
   }
   const int count = static_cast<int>(arg.size());
-  const int threads = count >= 3 ? std::atoi(arg[2]) : 8;
-  const int seconds = count >= 4 ? std::atoi(arg[3]) : 600;
-  const int width = count >= 5 ? std::atoi(arg[4]) : 6;
-  const char* provenFile = count >= 6 ? arg[5] : nullptr;
-  const int tableLog2 = count >= 7 ? std::atoi(arg[6]) : 23;
-  if (againWidth <= 0) againWidth = width;
-  std::set<std::uint64_t> only;
+  if (count >= 3) o->threads = std::atoi(arg[2]);
+  if (count >= 4) o->seconds = std::atoi(arg[3]);
+  if (count >= 5) o->width = std::atoi(arg[4]);
+  if (count >= 6) o->provenFile = arg[5];
+  if (count >= 7) o->tableLog2 = std::atoi(arg[6]);
+  if (o->againWidth <= 0) o->againWidth = o->width;
   for (int a = 7; a < count; ++a) {
     int i = 0, j = 0, k = 0;
     if (std::sscanf(arg[a], "%d,%d,%d", &i, &j, &k) != 3 || i < 0 || j < 0 || k < 0 || i > 3 ||
@@ -558,8 +233,49 @@ int Cube4(int argc, char** argv) {
       std::fprintf(stderr, "cube4: not a place: %s\n", arg[a]);
       return 2;
     }
-    only.insert(cube4::CanonicalKey(Bit(0), Bit((i * 4 + j) * 4 + k)));
+    o->only.insert(cube4::CanonicalKey(Bit(0), Bit((i * 4 + j) * 4 + k)));
   }
+  return 0;
+}
+
+// The table as the engine compiles it in (standard output), and the proven reply classes into
+// provenFile when one is named.
+void WriteTables(int argc, char** argv, const std::map<std::uint64_t, int>& table,
+                 const char* provenFile, const std::vector<int>& proven) {
+  std::string args;
+  for (int a = 2; a < argc; ++a) args += std::string(" ") + argv[a];
+  std::printf(
+      "// White's moves on the 4 x 4 x 4 lattice, L 4, after the opening 0,0,0, where its winning\n"
+      "// strategy's move is not the default move (cube4::DefaultMove; wins, blocks and threat\n"
+      "// sequences are found in play): canonical key, move in the canonical frame. Written by\n"
+      "//   build/engine/cubilon-solve cube4%s"
+      " > engine/data/cube4_white.inc 2> engine/data/cube4_white.log\n",
+      args.c_str());
+  for (const auto& entry : table)
+    std::printf("{0x%016llxull, %d},\n", static_cast<unsigned long long>(entry.first),
+                entry.second);
+  if (provenFile) {
+    if (FILE* f = std::fopen(provenFile, "w")) {
+      std::fprintf(f, "// Black's first replies (place indices) whose classes the table covers.\n");
+      for (int q : proven) std::fprintf(f, "%d,\n", q);
+      std::fclose(f);
+    }
+  }
+}
+
+}  // namespace
+
+int Cube4(int argc, char** argv) {
+  Cube4Options options;
+  if (const int bad = ParseCube4Options(argc, argv, &options)) return bad;
+  const bool mobility = options.mobility, local = options.local, blackOrder = options.blackOrder,
+             openLeaves = options.openLeaves, split = options.split;
+  const int againSeconds = options.againSeconds, againWidth = options.againWidth,
+            untilSeconds = options.untilSeconds;
+  const int threads = options.threads, seconds = options.seconds, width = options.width,
+            tableLog2 = options.tableLog2;
+  const char* provenFile = options.provenFile;
+  const std::set<std::uint64_t>& only = options.only;
   const auto started = Clock::now();
   auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - started).count(); };
   const Clock::time_point runDeadline =
@@ -703,25 +419,7 @@ int Cube4(int argc, char** argv) {
   for (auto& t : pool) t.join();
 
   std::sort(proven.begin(), proven.end());
-  std::string args;
-  for (int a = 2; a < argc; ++a) args += std::string(" ") + argv[a];
-  std::printf(
-      "// White's moves on the 4 x 4 x 4 lattice, L 4, after the opening 0,0,0, where its winning\n"
-      "// strategy's move is not the default move (cube4::DefaultMove; wins, blocks and threat\n"
-      "// sequences are found in play): canonical key, move in the canonical frame. Written by\n"
-      "//   build/engine/cubilon-solve cube4%s"
-      " > engine/data/cube4_white.inc 2> engine/data/cube4_white.log\n",
-      args.c_str());
-  for (const auto& entry : table)
-    std::printf("{0x%016llxull, %d},\n", static_cast<unsigned long long>(entry.first),
-                entry.second);
-  if (provenFile) {
-    if (FILE* f = std::fopen(provenFile, "w")) {
-      std::fprintf(f, "// Black's first replies (place indices) whose classes the table covers.\n");
-      for (int q : proven) std::fprintf(f, "%d,\n", q);
-      std::fclose(f);
-    }
-  }
+  WriteTables(argc, argv, table, provenFile, proven);
   std::fprintf(stderr, "%zu of %zu classes proven, %zu positions stored, %.1f s on %d threads\n",
                proven.size(), replies.size(), table.size(), elapsed(), threads);
   return 0;

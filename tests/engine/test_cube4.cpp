@@ -9,7 +9,7 @@
 #include <string>
 #include <unordered_set>
 
-#include "engine/book4.h"
+#include "engine/cube4.h"
 #include "engine/engine.h"
 
 using namespace cubilon::engine;
@@ -182,9 +182,10 @@ TEST(Cube4, TheDefaultMoveOnlyFollowsTheStrategy) {
         break;
       }
     EXPECT_EQ(cube4::OnStrategy(p), follow);
-    const char* how = "";
-    const int move = cube4::WhiteMove(p, &how);
-    EXPECT_TRUE(follow ? move >= 0 : move < 0 || std::string(how) != "default") << how;
+    MoveSource source = MoveSource::kNone;
+    const int move = cube4::WhiteMove(p, &source);
+    EXPECT_TRUE(follow ? move >= 0 : move < 0 || source != MoveSource::kDefault)
+        << MoveSourceName(source);
   }
 }
 
@@ -214,7 +215,8 @@ TEST(Cube4, TheEngineAtFullStrengthWinsTheProvenClasses) {
         if (p.ToMove() == kWhite) {
           const SearchResult r = engine.Choose(p, options);
           ASSERT_TRUE(r.hasMove);
-          ASSERT_NE(std::string(r.how), "search") << "off the strategy after reply " << proven[c];
+          ASSERT_NE(std::string(MoveSourceName(r.source)), "search")
+              << "off the strategy after reply " << proven[c];
           ASSERT_TRUE(p.Play(r.move));
         } else {
           const std::vector<Place> moves = p.LegalMoves();

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/book.h"
+#include "engine/cube3.h"
 #include "engine/engine.h"
 
 using namespace cubilon::engine;
@@ -50,9 +50,9 @@ struct Walker {
       o.level = 4;
       const SearchResult r = engine.Choose(p, o);
       if (!r.hasMove || !p.Play(r.move)) return false;
-      if (needProof && !r.proven && std::string(r.how) != "mirror" &&
-          std::string(r.how) != "only") {
-        failure = std::string("unproven answer (") + r.how + ")";
+      const std::string how = MoveSourceName(r.source);
+      if (needProof && !r.proven && how != "mirror" && how != "only") {
+        failure = "unproven answer (" + how + ")";
         p.Undo();
         return false;
       }
@@ -206,7 +206,7 @@ struct BlackWalk {
     if (frontier && p.MoveCount() > depth)
       return frontier->push_back(std::uint64_t{black} << 27 | white), true;
     const SearchResult r = engine.Choose(p, options);
-    const std::string how = r.how;
+    const std::string how = MoveSourceName(r.source);
     if (how == "only")
       ++forced;
     else if (how == "book" && r.proven && p.MoveCount() <= depth)
@@ -320,7 +320,8 @@ TEST(Perfect, BlackLoseToWinWinsEveryGame) {
   EXPECT_GT(searched, 0);
   std::printf(
       "%zu openings: %ld positions up to symmetry (%ld up to %d stones, %zu just past), %ld "
-      "game ends walked; Black's answers: %ld stored, %ld single safe places, %ld searched (the slowest in "
+      "game ends walked; Black's answers: %ld stored, %ld single safe places, %ld searched (the "
+      "slowest in "
       "%.1f ms)\n",
       openings.size(), seen.Size(), tablePart, Cube3MisereBookDepth(), frontier.size(), games,
       stored, forced, searched, slowest);
@@ -338,12 +339,12 @@ TEST(Perfect, BlackLoseToWinTableOnlyInsideTheStrategy) {
   Position centre;
   std::string reason;
   ASSERT_TRUE(Position::FromMoves(3, 3, Rule::kLoseToWin, {{1, 1, 1}}, &centre, &reason));
-  EXPECT_STRNE(engine.Choose(centre, o).how, "book");
+  EXPECT_STRNE(MoveSourceName(engine.Choose(centre, o).source), "book");
 
   Position p;
   ASSERT_TRUE(Position::FromMoves(3, 3, Rule::kLoseToWin, {{0, 0, 0}}, &p, &reason));
   const SearchResult stored = engine.Choose(p, o);
-  ASSERT_STREQ(stored.how, "book");
+  ASSERT_STREQ(MoveSourceName(stored.source), "book");
   Position answered = p;
   answered.Play(stored.move);
   int offStrategy = 0;
@@ -352,7 +353,8 @@ TEST(Perfect, BlackLoseToWinTableOnlyInsideTheStrategy) {
     other.Play(m);
     if (other.CanonicalKey() == answered.CanonicalKey()) continue;
     other.Play(other.LegalMoves().front());  // any White reply
-    EXPECT_STRNE(engine.Choose(other, o).how, "book") << m.i << "," << m.j << "," << m.k;
+    EXPECT_STRNE(MoveSourceName(engine.Choose(other, o).source), "book")
+        << m.i << "," << m.j << "," << m.k;
     ++offStrategy;
   }
   EXPECT_GT(offStrategy, 0);

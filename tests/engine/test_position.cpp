@@ -125,8 +125,7 @@ using EngineAgainstGame = DefaultSceneTest;
 
 // The engine's decision test is the game's: random games on every size, winning length and
 // rule, each move played in both; after every move both agree on whether the game is decided,
-// the engine's lattice read back from the scene is the same position, and the outcome matches
-// the scene's result text.
+// and the outcome matches the scene's result text.
 TEST_F(EngineAgainstGame, DecisionsAgreeOnRandomGames) {
   std::mt19937 rng(11);
   int decided = 0, games = 0;
@@ -150,16 +149,6 @@ TEST_F(EngineAgainstGame, DecisionsAgreeOnRandomGames) {
             // The game ends with a line or, without one, on the full board as a draw.
             ASSERT_EQ(g_gameOver == 1, p.Result() != Outcome::kOpen)
                 << n << " L" << len << " move " << p.MoveCount();
-            signed char owner[kMaxPlaces];
-            for (int q = 0; q < kMaxPlaces; ++q) {
-              const CubeCell& c = s.m_cells[q];
-              owner[q] = c.on == 3 ? (c.color == 0xFFFFFF ? kWhite : kBlack) : -1;
-            }
-            Position copied;
-            ASSERT_TRUE(
-                Position::FromLattice(n, adjust, static_cast<Rule>(rule), owner, &copied, &reason));
-            ASSERT_EQ(copied.Key(), p.Key());
-            ASSERT_EQ(copied.Decided(), p.Decided());
             if (p.Decided()) break;
           }
           if (!p.Decided()) {
@@ -175,20 +164,4 @@ TEST_F(EngineAgainstGame, DecisionsAgreeOnRandomGames) {
           EXPECT_EQ(text == "White wins" || text == "Black loses", whiteWins) << text;
         }
   EXPECT_GT(decided, games / 2);
-}
-
-TEST(EnginePosition, LatticeWithImpossibleCountsIsRefused) {
-  signed char owner[kMaxPlaces];
-  std::fill(owner, owner + kMaxPlaces, -1);
-  owner[0] = kBlack;  // Black cannot have moved first
-  Position p;
-  std::string reason;
-  EXPECT_FALSE(Position::FromLattice(3, 0, Rule::kNormal, owner, &p, &reason));
-  owner[0] = kWhite;
-  ASSERT_TRUE(Position::FromLattice(3, 0, Rule::kNormal, owner, &p, &reason));
-  EXPECT_EQ(p.ToMove(), kBlack);
-  EXPECT_EQ(p.L(), 3);
-  ASSERT_TRUE(Position::FromLattice(3, 5, Rule::kNormal, owner, &p, &reason));
-  EXPECT_EQ(p.L(), 2);
-  EXPECT_FALSE(Position::FromLattice(3, -1, Rule::kNormal, owner, &p, &reason));
 }

@@ -7,27 +7,38 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/protocol.h"
 
 using namespace cubilon::engine;
 
 namespace {
 
 std::string FirstToken(const std::string& s) { return s.substr(0, s.find(' ')); }
+// The first two tokens: the move and what decided it.
+std::string MoveAndSource(const std::string& s) {
+  return s.substr(0, s.find(' ', s.find(' ') + 1));
+}
 
 }  // namespace
 
 TEST(EngineProtocol, AnswersEveryKindOfLine) {
   struct Case {
     const char* line;
-    const char* answer;  // the first token, or the whole error
+    const char* answer;  // the move and its source, the first token, or the whole error
   };
   const Case cases[] = {
       {"", ""},
       {"   \t", ""},
       {"# 3 3 0 4 0 0", ""},
-      {"3 3 0 4 0 0 1,1,1 0,0,0 2,2,2 0,0,1", "0,0,2"},  // blocks the one threat
-      {"3 3 0 4 0 0 1,1,1 0,0,0 0,0,1 2,2,2", "2,2,1"},  // takes the win
-      {"2 2 0 1 0 0 0,0,0 1,1,1 0,0,1", "none"},         // White made a line
+      {"3 3 0 4 0 0 1,1,1 0,0,0 2,2,2 0,0,1", "0,0,2 block"},
+      {"3 3 0 4 0 0 1,1,1 0,0,0 0,0,1 2,2,2", "2,2,1 win"},
+      {"3 3 0 4 0 0", "1,1,1 opening"},
+      {"2 2 1 4 0 0 0,0,0 1,1,1", "0,0,1 lost"},  // every place completes White's line
+      // Lose to win: one place is left that completes no line of White's.
+      {"3 3 1 4 0 0 1,1,2 2,1,1 0,0,1 1,0,2 1,2,0 0,0,0 2,0,0 0,2,1 0,1,1 0,1,2 0,1,0 1,2,2 1,2,1 "
+       "2,1,2 1,0,0 2,2,1 2,0,2 1,0,1 1,1,1 0,0,2 2,2,2 2,2,0",
+       "2,1,0 only"},
+      {"2 2 0 1 0 0 0,0,0 1,1,1 0,0,1", "none"},  // White made a line
       {"3 3 0 4 0", "error expected N L M LEVEL MS SEED and moves"},
       {"1 1 0 4 0 0", "error N must be 2 to 6"},
       {"7 3 0 4 0 0", "error bad N"},
@@ -55,6 +66,8 @@ TEST(EngineProtocol, AnswersEveryKindOfLine) {
     const std::string want = c.answer;
     if (want.rfind("error", 0) == 0 || want.empty())
       EXPECT_EQ(answer, want) << c.line;
+    else if (want.find(' ') != std::string::npos)
+      EXPECT_EQ(MoveAndSource(answer), want) << c.line;
     else
       EXPECT_EQ(FirstToken(answer), want) << c.line;
   }

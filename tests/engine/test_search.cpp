@@ -1,8 +1,9 @@
 // Choosing moves: the tactics every level above the first must get right, proofs reported as
-// such, cancelling from another thread, and the mirroring seat under "Lose to win".
+// such, stopping from another thread, and the mirroring seat under "Lose to win".
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <random>
 #include <string>
@@ -103,7 +104,8 @@ TEST(EngineTactics, LevelsTwoToFourSeeWhatMatters) {
         EXPECT_TRUE(ok) << c.what << " level " << level << ": " << r.move.i << r.move.j << r.move.k;
       }
       if (level == 4 && c.sign != 0) {
-        EXPECT_TRUE(r.proven) << c.what << " (" << r.how << " " << r.score << ")";
+        EXPECT_TRUE(r.proven) << c.what << " (" << MoveSourceName(r.source) << " " << r.score
+                              << ")";
         EXPECT_EQ(r.score > 0 ? 1 : -1, c.sign) << c.what;
       }
     }
@@ -144,23 +146,33 @@ TEST(EngineSearch, DecidedAndFullPositionsHaveNoMove) {
                    .hasMove);
 }
 
-// Cancel from another thread ends a long search early with a legal move.
-TEST(EngineSearch, CancelFromAnotherThreadEndsTheSearch) {
+// The caller's stop flag, raised from another thread, ends a long search early with a legal
+// move: the best so far.
+TEST(EngineSearch, StopFlagFromAnotherThreadEndsTheSearch) {
   Engine engine;
   const Position p = Make(6, 6, kNormal, {{2, 2, 2}, {3, 3, 3}});
   for (int trial = 0; trial < 3; ++trial) {
+    std::atomic<bool> stop{false}, begun{false};
+    SearchOptions o;
+    o.level = 4;
+    o.moveTimeMs = 60000;
+    o.stop = &stop;
     SearchResult r;
     const auto start = std::chrono::steady_clock::now();
-    std::thread worker([&] { r = Choose(engine, p, 4, 60000); });
-    while (!engine.Running()) std::this_thread::yield();
+    std::thread worker([&] {
+      begun = true;
+      r = engine.Choose(p, o);
+    });
+    while (!begun) std::this_thread::yield();
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    engine.Cancel();
+    stop = true;
     worker.join();
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     EXPECT_LT(ms, 5000);  // far below the minute the search was given
     ASSERT_TRUE(r.hasMove);
     EXPECT_TRUE(p.IsFree(r.move));
+    EXPECT_EQ(r.source, MoveSource::kSearch);
   }
 }
 

@@ -63,16 +63,16 @@ int DefaultMove(std::uint64_t white, std::uint64_t black);
 // corner): an immediate win, a threat sequence's first move, the block of Black's single threat,
 // the stored table's move, or, in a game that has followed the strategy from a proven reply
 // class on, the default move; -1 when none applies (a position off the proven strategy).
-// *how (when given) names the source: "win", "block", "threats", "table", "default".
-int WhiteMove(const Position& pos, const char** how = nullptr);
+// *source (when given) tells which: kWin, kBlock, kThreats, kTable or kDefault.
+int WhiteMove(const Position& pos, MoveSource* source = nullptr);
 // The strategy's move for a position it reaches, its history unchecked: as WhiteMove, with the
 // default move wherever nothing else applies.
-int StrategyMove(const Position& pos, const char** how = nullptr);
+int StrategyMove(const Position& pos, MoveSource* source = nullptr);
 // True when the game opened with a proven reply class and every White move since the opening
 // is the strategy's.
 bool OnStrategy(const Position& pos);
 // The same without the table: a win, a threat sequence's first move, a block, or -1.
-int ForcedMove(const Position& pos, const char** how = nullptr);
+int ForcedMove(const Position& pos, MoveSource* source = nullptr);
 // The stored table's move alone (canonical key lookup), -1 when the position is not stored.
 int TableMove(const Position& pos);
 int TableSize();

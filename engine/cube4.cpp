@@ -1,17 +1,23 @@
 // White's strategy on the 4 x 4 x 4 lattice: threat sequences on place masks and the stored table.
-#include "engine/book4.h"
+#include "engine/cube4.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "engine/book.h"
+#include "engine/zobrist.h"
 
 namespace cubilon {
 namespace engine {
 namespace cube4 {
 
 namespace {
+
+// One stored answer of the strategy table, sorted by the canonical key of its position.
+struct BookEntry {
+  std::uint64_t key;
+  int move;  // in the frame of the canonical image
+};
 
 // White's moves after the corner opening, sorted by canonical key, then an end mark.
 const BookEntry kTable[] = {
@@ -26,15 +32,18 @@ const int kProven[] = {
     -1,
 };
 
-struct ZobristTable {
-  std::uint64_t key[2][64];
-  ZobristTable() {
-    std::uint64_t x = 0x243F6A8885A308D3ull;
-    for (auto& colour : key)
-      for (auto& k : colour) k = SplitMix64(x);
-  }
-};
-const ZobristTable kZobrist;
+// The keys the stored table's canonical keys are made of (the solver's as well).
+const ZobristKeys kZobrist(0x243F6A8885A308D3ull, 64);
+
+// The table's move for the position whose canonical key is key, reached from pos through the
+// map, brought back into pos's frame; -1 when the table has no such key or the place is taken.
+int StoredMove(std::uint64_t key, int map, const Position& pos) {
+  const BookEntry* end = kTable + kTableSize;
+  const BookEntry* at = std::lower_bound(
+      kTable, end, key, [](const BookEntry& e, std::uint64_t k) { return e.key < k; });
+  if (at == end || at->key != key) return -1;
+  return FromCanonical(at->move, map, pos);
+}
 
 struct LineTable {
   std::uint64_t line[76];
@@ -66,6 +75,12 @@ std::uint64_t CompletingThrough(const LineTable& t, int p, std::uint64_t me, std
 const LineTable& Table() {
   static const LineTable t;
   return t;
+}
+
+// The strategy's positions: 4 x 4 x 4, L 4, normal rule, White to move, the game still open.
+bool WhiteToMove(const Position& pos) {
+  return pos.N() == 4 && pos.L() == 4 && pos.GetRule() == Rule::kNormal && pos.ToMove() == kWhite &&
+         !pos.Decided() && !pos.Full();
 }
 
 bool Many(std::uint64_t x) { return (x & (x - 1)) != 0; }  // two places or more
@@ -242,21 +257,13 @@ const int* ProvenReplies(int* count) {
   return kProven;
 }
 
-std::uint64_t Zobrist(int c, int p) { return kZobrist.key[c][p]; }
+std::uint64_t Zobrist(int c, int p) { return kZobrist.Key(c, p); }
 
 std::uint64_t CanonicalKey(std::uint64_t white, std::uint64_t black, int* map) {
-  const auto& maps = Geometry::Get(4, 4)->symmetries;
-  std::uint64_t best = ~std::uint64_t{0};
-  int bestMap = 0;
-  for (std::size_t s = 0; s < maps.size(); ++s) {
-    const std::uint8_t* m = maps[s].data();
-    std::uint64_t key = 0;
-    for (std::uint64_t x = white; x; x &= x - 1) key ^= kZobrist.key[kWhite][m[Low(x)]];
-    for (std::uint64_t x = black; x; x &= x - 1) key ^= kZobrist.key[kBlack][m[Low(x)]];
-    if (key < best) best = key, bestMap = static_cast<int>(s);
-  }
-  if (map) *map = bestMap;
-  return best;
+  Bits w, b;
+  w.w[0] = white;
+  b.w[0] = black;
+  return engine::CanonicalKey(kZobrist, *Geometry::Get(4, 4), w, b, map);
 }
 
 int TableMove(const Position& pos) {
@@ -264,23 +271,21 @@ int TableMove(const Position& pos) {
   std::uint64_t w, b;
   Masks(pos, &w, &b);
   const std::uint64_t key = CanonicalKey(w, b, &map);
-  return StoredMove(kTable, kTable + kTableSize, key, map, pos);
+  return StoredMove(key, map, pos);
 }
 
-int ForcedMove(const Position& pos, const char** how) {
-  const char* unused;
-  if (!how) how = &unused;
-  if (pos.N() != 4 || pos.L() != 4 || pos.GetRule() != Rule::kNormal || pos.ToMove() != kWhite ||
-      pos.Decided() || pos.Full())
-    return -1;
+int ForcedMove(const Position& pos, MoveSource* source) {
+  MoveSource unused;
+  if (!source) source = &unused;
+  if (!WhiteToMove(pos)) return -1;
   std::uint64_t w, b;
   Masks(pos, &w, &b);
-  if (const std::uint64_t win = Completing(w, b)) return *how = "win", Low(win);
+  if (const std::uint64_t win = Completing(w, b)) return *source = MoveSource::kWin, Low(win);
   const std::uint64_t theirs = Completing(b, w);
   if (Many(theirs)) return -1;
   const int threat = ThreatWin(w, b, kMaxThreats, kBudget);
-  if (threat >= 0) return *how = "threats", threat;
-  if (theirs) return *how = "block", Low(theirs);
+  if (threat >= 0) return *source = MoveSource::kThreats, threat;
+  if (theirs) return *source = MoveSource::kBlock, Low(theirs);
   return -1;
 }
 
@@ -320,21 +325,18 @@ int DefaultMove(std::uint64_t white, std::uint64_t black) {
   return -1;
 }
 
-int StrategyMove(const Position& pos, const char** how) {
-  const char* unused;
-  if (!how) how = &unused;
-  const int forced = ForcedMove(pos, how);
-  if (forced >= 0) return forced;
-  if (pos.N() != 4 || pos.L() != 4 || pos.GetRule() != Rule::kNormal || pos.ToMove() != kWhite ||
-      pos.Decided() || pos.Full())
-    return -1;
+int StrategyMove(const Position& pos, MoveSource* source) {
+  MoveSource unused;
+  if (!source) source = &unused;
+  const int forced = ForcedMove(pos, source);
+  if (forced >= 0 || !WhiteToMove(pos)) return forced;
   int map = 0;
   std::uint64_t w, b;
   Masks(pos, &w, &b);
   const std::uint64_t key = CanonicalKey(w, b, &map);
-  const int stored = StoredMove(kTable, kTable + kTableSize, key, map, pos);
-  if (stored >= 0) return *how = "table", stored;
-  *how = "default";
+  const int stored = StoredMove(key, map, pos);
+  if (stored >= 0) return *source = MoveSource::kTable, stored;
+  *source = MoveSource::kDefault;
   return DefaultMove(w, b);
 }
 
@@ -362,18 +364,15 @@ bool OnStrategy(const Position& pos) {
   return true;
 }
 
-int WhiteMove(const Position& pos, const char** how) {
-  const char* unused;
-  if (!how) how = &unused;
-  const int forced = ForcedMove(pos, how);
-  if (forced >= 0) return forced;
-  if (pos.N() != 4 || pos.L() != 4 || pos.GetRule() != Rule::kNormal || pos.ToMove() != kWhite ||
-      pos.Decided())
-    return -1;
+int WhiteMove(const Position& pos, MoveSource* source) {
+  MoveSource unused;
+  if (!source) source = &unused;
+  const int forced = ForcedMove(pos, source);
+  if (forced >= 0 || !WhiteToMove(pos)) return forced;
   const int stored = TableMove(pos);
-  if (stored >= 0) return *how = "table", stored;
+  if (stored >= 0) return *source = MoveSource::kTable, stored;
   if (!OnStrategy(pos)) return -1;
-  return StrategyMove(pos, how);
+  return StrategyMove(pos, source);
 }
 
 }  // namespace cube4

@@ -1,4 +1,6 @@
-// Stored strategy tables of the engine (inside the library only).
+// The 3 x 3 x 3 lattice under "Lose to win" (inside the library and its solver only).
+// Its lines and symmetry maps on 27-bit place sets, the exact win-or-not search, and Black's
+// stored strategy table.
 #pragma once
 
 #include <cstdint>
@@ -6,33 +8,14 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/random.h"
 
 namespace cubilon {
 namespace engine {
 
-// The SplitMix64 step: advances state and returns the next well-mixed number. Zobrist keys
-// and the search's noise both draw from it, each from a seed of its own.
-inline std::uint64_t SplitMix64(std::uint64_t& state) {
-  state += 0x9E3779B97F4A7C15ull;
-  std::uint64_t z = state;
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  return z ^ (z >> 31);
-}
-
-// One stored answer of a strategy table, sorted by the canonical key of its position.
-struct BookEntry {
-  std::uint64_t key;
-  int move;  // in the frame of the canonical image
-};
-// The table's move for the position whose canonical key is key, reached from pos through the
-// map (an index into Geometry::symmetries), brought back into pos's frame; -1 when the table
-// has no such key or the place is taken.
-int StoredMove(const BookEntry* begin, const BookEntry* end, std::uint64_t key, int map,
-               const Position& pos);
-
-// The proven move for this position from the compiled-in tables, or -1 when none is stored.
-int BookMove(const Position& pos);
+// Black's stored answer in a position of its 3 x 3 x 3 "Lose to win" strategy, or -1 when the
+// position is not one the table answers.
+int Cube3BookMove(const Position& pos);
 // The three cells, one in each third of a table of 3 * segment cells, whose values combine
 // (exclusive or) to the stored answer of the position with this canonical key: Black's
 // answers on 3 x 3 x 3 under "Lose to win" are kept that way, without the keys, and read only
