@@ -39,6 +39,14 @@ struct GameSnapshot {
   bool SamePosition(const GameSnapshot& other) const;
 };
 
+// The rule settings as the toolbar keeps them: N, how much shorter than N the winning line is,
+// and Lose to win. A network game takes the host's over and gives the window's own back.
+struct GameRules {
+  int n = 3;
+  int lineAdjust = 0;
+  bool loseToWin = false;
+};
+
 class CGame {
  public:
   explicit CGame(CCubes& scene) : m_scene(scene) {}
@@ -55,6 +63,11 @@ class CGame {
   bool Redo();
   // Shows a hint at a place for about two seconds, as a cube of the colour to move.
   void ShowHint(int place);
+  // The rule settings now, and new ones; the game on the board follows at the next new game.
+  GameRules Rules() const;
+  void SetRules(const GameRules& rules);
+  // Whether a network game is open: only then do the player buttons show whose turn it is.
+  void SetNetOpen(bool open);
   // Whether a pick on the board may become a move (false while a player who is not at this
   // window is to move).
   void AllowPicks(bool allow);

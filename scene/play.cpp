@@ -78,3 +78,15 @@ void CGame::ShowHint(int place) {
 }
 
 void CGame::AllowPicks(bool allow) { m_scene.m_pickMoves = allow ? 1 : 0; }
+
+GameRules CGame::Rules() const {
+  return GameRules{m_scene.m_n, m_scene.m_lineAdjust, m_scene.m_loseToWin != 0};
+}
+
+void CGame::SetRules(const GameRules& rules) {
+  m_scene.m_n = rules.n;
+  m_scene.m_lineAdjust = rules.lineAdjust;
+  m_scene.m_loseToWin = rules.loseToWin ? 1 : 0;
+}
+
+void CGame::SetNetOpen(bool open) { m_scene.m_netOpen = open ? 1 : 0; }

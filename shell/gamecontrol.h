@@ -46,6 +46,11 @@ class CGameController : public QObject {
   bool Redo();
   void NewGame();
   void ShowHint(int place);
+  // The rule settings (for a network game that takes the host's over and gives them back) and
+  // whether a network game is open; the seats hear of either with the next game step.
+  GameRules Rules() const { return m_game.Rules(); }
+  void SetRules(const GameRules& rules) { m_game.SetRules(rules); }
+  void SetNetOpen(bool open) { m_game.SetNetOpen(open); }
   // A fresh game played up to these moves (place indices), as the network game resumes or
   // restores one; false when a move is not legal in turn (the game then stops before it).
   bool Replay(const std::vector<int>& moves);

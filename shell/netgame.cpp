@@ -117,7 +117,7 @@ bool CNetGame::Host(quint16 port, const QByteArray& code, bool hostWhite, QStrin
   m_role = kHosting;
   m_localWhite = hostWhite;
   m_finished = 0;
-  m_frame.m_cubes.m_netOpen = 1;
+  m_frame.m_game.SetNetOpen(true);
   StartHostGame(false);
   SetStatus(Waiting());
   return true;
@@ -130,7 +130,7 @@ void CNetGame::Join(const QString& host, quint16 port, const QByteArray& code) {
   m_peerName = port == kDefaultNetPort ? host : QString("%1:%2").arg(host).arg(port);
   m_finished = 0;
   m_awaitGame = true;
-  m_frame.m_cubes.m_netOpen = 1;
+  m_frame.m_game.SetNetOpen(true);
   UpdateHold();
   SetStatus(tr("Connecting to %1 …").arg(Printable(m_peerName)));
   m_link.Connect(host, port, code);
@@ -142,14 +142,12 @@ void CNetGame::Leave() {
   m_role = kNone;
   m_connected = false;
   m_nextGame.stop();
-  m_frame.m_cubes.m_netOpen = 0;
+  m_frame.m_game.SetNetOpen(false);
   m_frame.m_game.Hold(false);
   if (m_computerPlays) m_frame.Computer().SetSide(kComputerOff);
   m_frame.m_game.SetSeats(nullptr, nullptr);
   if (m_savedRules) {
-    m_frame.m_cubes.m_n = m_ownN;
-    m_frame.m_cubes.m_lineAdjust = m_ownAdjust;
-    m_frame.m_cubes.m_loseToWin = m_ownLoseToWin;
+    m_frame.m_game.SetRules(m_ownRules);
     m_savedRules = false;
     m_frame.m_game.NewGame();
   }
@@ -352,9 +350,7 @@ bool CNetGame::Matches(const GameSnapshot& game) const {
 void CNetGame::Restore() {
   if (!Open() || Matches(m_frame.m_game.Snapshot())) return;
   m_applying = true;
-  m_frame.m_cubes.m_n = m_board.n;
-  m_frame.m_cubes.m_lineAdjust = m_board.n - m_board.length;
-  m_frame.m_cubes.m_loseToWin = m_board.loseToWin ? 1 : 0;
+  m_frame.m_game.SetRules(GameRules{m_board.n, m_board.n - m_board.length, m_board.loseToWin});
   m_frame.m_game.Replay(m_board.moves);
   m_applying = false;
   m_frame.Refresh(1);
@@ -382,12 +378,9 @@ void CNetGame::StartHostGame(bool swapColours) {
 }
 
 void CNetGame::TakeOver(const GameSetup& game) {
-  CCubes& scene = m_frame.m_cubes;
   if (!m_savedRules) {
     m_savedRules = true;
-    m_ownN = scene.m_n;
-    m_ownAdjust = scene.m_lineAdjust;
-    m_ownLoseToWin = scene.m_loseToWin;
+    m_ownRules = m_frame.m_game.Rules();
   }
   const bool sameGame = game.n == m_board.n && game.length == m_board.length &&
                         game.loseToWin == m_board.loseToWin && game.joinerWhite == m_board.joinerWhite &&
@@ -403,9 +396,7 @@ void CNetGame::TakeOver(const GameSetup& game) {
   m_nextGame.stop();
   if (m_frame.m_gameStarted == 0) m_frame.OnGameOn();
   m_applying = true;
-  scene.m_n = game.n;
-  scene.m_lineAdjust = game.n - game.length;
-  scene.m_loseToWin = game.loseToWin ? 1 : 0;
+  m_frame.m_game.SetRules(GameRules{game.n, game.n - game.length, game.loseToWin});
   m_frame.m_game.Replay(game.moves);
   m_applying = false;
   SeatUp();

@@ -97,7 +97,7 @@ class CNetGame : public QObject {
   int m_finished = 0;
   // The joiner's own rules, given back when it leaves.
   bool m_savedRules = false;
-  int m_ownN = 0, m_ownAdjust = 0, m_ownLoseToWin = 0;
+  GameRules m_ownRules;
   QString m_status, m_notice;
   QTimer m_noticeTimer;  // a message or notice shows for a few seconds
   QTimer m_nextGame;     // --games: the next game is offered two seconds after an end
