@@ -160,7 +160,11 @@ class CCubes {
   bool WhiteToMove() const { return (m_corners & 16) != 0; }
   // The winning length, N - m_lineAdjust kept within 2 .. 7 so that any adjustment, however
   // large, stays plain arithmetic (a length beyond N disables every direction anyway).
-  int WinningLength() const;
+  int WinningLength() const { return WinningLengthFor(StoredN(), m_lineAdjust); }
+  static constexpr int WinningLengthFor(int n, int lineAdjust) {
+    const long long wanted = static_cast<long long>(n) - lineAdjust;
+    return wanted < 2 ? 2 : (wanted > 7 ? 7 : static_cast<int>(wanted));
+  }
   // Whether place (i, j, k) belongs to the line that decided the game.
   bool OnWinningLine(int i, int j, int k) const;
   // 0 or 1: which of the two colour entries the flash shows in this frame.

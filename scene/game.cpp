@@ -89,13 +89,6 @@ bool Inside(int i, int j, int k, int n) {
 
 }  // namespace
 
-int CCubes::WinningLength() const {
-  long long wanted = static_cast<long long>(StoredN()) - m_lineAdjust;
-  if (wanted < 2) wanted = 2;
-  if (wanted > 7) wanted = 7;
-  return static_cast<int>(wanted);
-}
-
 bool CCubes::CanPlace(int i, int j, int k) {
   return g_gameOver != 1 && i >= 0 && Inside(i, j, k, StoredN()) && Cell(i, j, k).on == kWire;
 }
@@ -147,7 +140,7 @@ int CCubes::PlaceMove(int i, int j, int k) {
   placed.color = kPlayerColor[mover];
   ClearMarks();
 
-  const int len = WinningLength();
+  const int len = WinningLengthFor(n, m_lineAdjust);
 
   int lineStart = 0, lineDirection = 0;
   if (!FindLine(m_cells, n, len, &lineStart, &lineDirection)) {
