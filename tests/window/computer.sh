@@ -72,16 +72,7 @@ game() {
     [ "$(pixel "$work/turn.png" "$x" "$y")" = "999999" ] || continue
     xdotool mousemove "$x" "$y" click 1
     moves=$((moves + 1))
-    # The computer answers after 0.3 s at the earliest; the flash shows an end.
-    for _ in $(seq 15); do
-      sleep 0.1
-      shot "$work/turn.png"
-      colour=$(pixel "$work/turn.png" "$bg_x" "$bg_y")
-      if [ "$colour" != "999999" ]; then
-        ended=1
-        break
-      fi
-    done
+    wait_for_end "$bg_x" "$bg_y"
     [ "$ended" = 1 ] && break
   done
   cp "$work/turn.png" "$out/$name-end.png"

@@ -57,15 +57,7 @@ game() {
     shot "$work/played.png"
     [ "$(pixel "$work/played.png" "$x" "$y")" = "FFFFFF" ] || fail "$name: Space did not play ($i, $j)"
     [ "$moves" = 2 ] && cp "$work/played.png" "$out/$name-played.png"
-    for _ in $(seq 15); do
-      sleep 0.1
-      shot "$work/turn.png"
-      colour=$(pixel "$work/turn.png" "$((left + 2))" "$((top + 2))")
-      if [ "$colour" != "999999" ]; then
-        ended=1
-        break
-      fi
-    done
+    wait_for_end "$((left + 2))" "$((top + 2))"
     [ "$ended" = 1 ] && break
   done
   cp "$work/turn.png" "$out/$name-end.png"

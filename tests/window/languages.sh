@@ -21,15 +21,8 @@ won() {
   unset LC_ALL LC_MESSAGES
   export LANGUAGE=$1 LANG=C
   start_program
-  local toolbar="" _
-  for _ in $(seq 50); do
-    shot "$work/start.png"
-    toolbar=$(first_pixel "$work/start.png" "400x40+10+10" '#FF0000')
-    [ -n "$toolbar" ] && break
-    sleep 0.1
-  done
-  [ -n "$toolbar" ] || fail "$1: the toolbar's Game on icon was not found"
-  xdotool mousemove $((10 + ${toolbar%,*} + 4)) $((10 + ${toolbar#*,} + 4)) click 1
+  find_toolbar "$work/start.png"
+  xdotool mousemove $((game_x + 4)) "$icon_y" click 1
   drawing_area "$work/board.png"
   # Three cubes a side around the middle, one step right of it (see run.sh).
   local step=$((height / 9)) cx cy dx dy move flashed=0
