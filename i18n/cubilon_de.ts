@@ -362,415 +362,432 @@ Spielen mit der Tastatur: In einem Spiel zeigen und bewegen die Pfeiltasten eine
     <message>
         <source>Open net: a network game is open</source>
         <extracomment>The network button&apos;s value, read by a screen reader.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk öffnen: ein Netzwerkspiel ist offen</translation>
     </message>
     <message>
         <source>Open net: no network game</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk öffnen: kein Netzwerkspiel</translation>
     </message>
     <message>
         <source>Message: sends up to 15 characters to the other player</source>
         <extracomment>The message button&apos;s value, read by a screen reader: what it does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht: sendet bis zu 15 Zeichen an den anderen Spieler</translation>
     </message>
     <message>
         <source>Player is white: White to move</source>
         <extracomment>The player buttons&apos; values in a network game, read by a screen reader.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spieler hat Weiß: Weiß am Zug</translation>
     </message>
     <message>
         <source>Player is black: Black to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler hat Schwarz: Schwarz am Zug</translation>
     </message>
     <message>
         <source>Network game</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkspiel</translation>
     </message>
 </context>
 <context>
     <name>CNetDialog</name>
     <message>
         <source>Network game</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkspiel</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>&amp;Port (0 picks a free one):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Port (0 wählt einen freien):</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarz</translation>
     </message>
     <message>
         <source>&amp;Your colour in the first game:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ihre Farbe im ersten Spiel:</translation>
     </message>
     <message>
         <source>&amp;Host</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Starts hosting a network game with the port and colour above.</extracomment>
+        <translation>&amp;Eröffnen</translation>
     </message>
     <message>
         <source>Host a game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel eröffnen</translation>
     </message>
     <message>
         <source>name, 192.0.2.7 or [2001:db8::7]</source>
-        <translation type="unfinished"></translation>
+        <translation>Name, 192.0.2.7 oder [2001:db8::7]</translation>
     </message>
     <message>
         <source>Host &amp;name or address:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechnername oder Adresse:</translation>
     </message>
     <message>
         <source>P&amp;ort:</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;ort:</translation>
     </message>
     <message>
         <source>&amp;Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Code:</translation>
     </message>
     <message>
         <source>&amp;Join</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beitreten</translation>
     </message>
     <message>
         <source>Join a game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel beitreten</translation>
     </message>
     <message>
         <source>Game status</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielstand</translation>
     </message>
     <message>
         <source>&amp;Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annehmen</translation>
     </message>
     <message>
         <source>&amp;Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;blehnen</translation>
     </message>
     <message>
         <source>&amp;New game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neues Spiel</translation>
     </message>
     <message>
         <source>&amp;Take back my move</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Asks the other player to let this window&apos;s last move be taken back.</extracomment>
+        <translation>Meinen Zug &amp;zurücknehmen</translation>
     </message>
     <message>
         <source>Message (max 15 char)</source>
-        <translation type="unfinished">Nachricht (max. 15 Zeichen)</translation>
+        <translation>Nachricht (max. 15 Zeichen)</translation>
     </message>
     <message>
         <source>&amp;Message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach&amp;richt:</translation>
     </message>
     <message>
         <source>&amp;Send</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Senden</translation>
     </message>
     <message>
         <source>&amp;Resign</source>
-        <translation type="unfinished"></translation>
+        <translation>Au&amp;fgeben</translation>
     </message>
     <message>
         <source>&amp;Leave the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel &amp;verlassen</translation>
     </message>
     <message>
         <source>Addresses:
 %1
 Port: %2    Code: %3</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is this machine&apos;s addresses, one a line; %3 is the join code, as K7QX-2MPA.</extracomment>
+        <translation>Adressen:
+%1
+Port: %2    Code: %3</translation>
     </message>
     <message>
         <source>Joined game</source>
-        <translation type="unfinished"></translation>
+        <extracomment>On the joining side, where the host sees its addresses.</extracomment>
+        <translation>Spiel beigetreten</translation>
     </message>
     <message>
         <source>Cannot listen on port %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Port %1 lässt sich nicht öffnen: %2</translation>
     </message>
     <message>
         <source>Give the host&apos;s name or address</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie Namen oder Adresse des Gastgebers an</translation>
     </message>
     <message>
         <source>A code has 8 letters and digits, like K7QX-2MPA</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Code hat 8 Buchstaben und Ziffern, etwa K7QX-2MPA</translation>
     </message>
 </context>
 <context>
     <name>CNetGame</name>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The colour this window plays, %1 of &quot;You play %1 · your move&quot;.</extracomment>
+        <translation>Weiß</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarz</translation>
     </message>
     <message>
         <source>Connecting to %1 …</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is the host&apos;s name or address, with :port when the port is not the default.</extracomment>
+        <translation>Verbinde mit %1 …</translation>
     </message>
     <message>
         <source>A new game offered</source>
-        <translation type="unfinished"></translation>
+        <extracomment>In the status line: this window&apos;s offer was sent to the other player.</extracomment>
+        <translation>Neues Spiel angeboten</translation>
     </message>
     <message>
         <source>A new game can be offered while they are to move, or after the end</source>
-        <translation type="unfinished"></translation>
+        <extracomment>&quot;They&quot; is the other player, at the other machine.</extracomment>
+        <translation>Ein neues Spiel lässt sich anbieten, wenn der Gegner am Zug ist, oder nach dem Ende</translation>
     </message>
     <message>
         <source>Taking back your move offered</source>
-        <translation type="unfinished"></translation>
+        <translation>Rücknahme Ihres Zuges erbeten</translation>
     </message>
     <message>
         <source>Your last move can be taken back while they are to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr letzter Zug lässt sich zurücknehmen, solange der Gegner am Zug ist</translation>
     </message>
     <message>
         <source>They offer a new game: answer in Open net</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Open net is the toolbar button, named as its tooltip; its dialog has Accept and Decline.</extracomment>
+        <translation>Gegner bietet neues Spiel an: Antwort in „Netzwerk öffnen“</translation>
     </message>
     <message>
         <source>They ask to take back their move: answer in Open net</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegner will seinen Zug zurücknehmen: Antwort in „Netzwerk öffnen“</translation>
     </message>
     <message>
         <source>They declined</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Gegner hat abgelehnt</translation>
     </message>
     <message>
         <source>They say: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegner sagt: %1</translation>
     </message>
     <message>
         <source>refused: %1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Written to stderr after &quot;cubilon: &quot; when a --join run ends; %1 is a reason in lower case.</extracomment>
+        <translation>abgewiesen: %1</translation>
     </message>
     <message>
         <source>connection lost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung verloren: %1</translation>
     </message>
     <message>
         <source>Refused: %1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>In the status line; %1 is a reason in lower case, as &quot;the code is wrong&quot;.</extracomment>
+        <translation>Abgewiesen: %1</translation>
     </message>
     <message>
         <source>Connection lost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung verloren: %1</translation>
     </message>
     <message>
         <source>Waiting for a player on port %1, code %2</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%2 is the join code, as K7QX-2MPA.</extracomment>
+        <translation>Warte auf einen Spieler an Port %1, Code %2</translation>
     </message>
     <message>
         <source>Waiting for the host&apos;s game</source>
-        <translation type="unfinished"></translation>
+        <translation>Warte auf das Spiel des Gastgebers</translation>
     </message>
     <message>
         <source>You play %1 · the next game is on its way</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie spielen %1 · das nächste Spiel kommt gleich</translation>
     </message>
     <message>
         <source>You play %1 · game over</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie spielen %1 · Spiel zu Ende</translation>
     </message>
     <message>
         <source>You play %1 · your move</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The status line of a network game: %1 is White or Black, then whose move it is.</extracomment>
+        <translation>Sie spielen %1 · Sie sind am Zug</translation>
     </message>
     <message>
         <source>You play %1 · their move</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie spielen %1 · Gegner am Zug</translation>
     </message>
 </context>
 <context>
     <name>CNetLink</name>
     <message>
         <source>cannot reach %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht erreichbar: %2</translation>
     </message>
     <message>
         <source>no answer from %1 within 10 s</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Antwort von %1 binnen 10 s</translation>
     </message>
     <message>
         <source>the other side closed the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>die Gegenseite hat die Verbindung geschlossen</translation>
     </message>
     <message>
         <source>the other side reads nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>die Gegenseite liest nichts</translation>
     </message>
 </context>
 <context>
     <name>CNetReason</name>
     <message>
         <source>ACCEPT of no standing offer</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A reason a network game&apos;s connection ended, shown after &quot;Connection lost: &quot;. The words in capitals, i,j,k, code, busy, locked, new and undo are the protocol&apos;s own: keep them.</extracomment>
+        <translation>ACCEPT ohne offenes Angebot</translation>
     </message>
     <message>
         <source>BYE text beyond ASCII</source>
-        <translation type="unfinished"></translation>
+        <translation>BYE mit Text außerhalb von ASCII</translation>
     </message>
     <message>
         <source>CUBILON VERSION NONCE expected</source>
-        <translation type="unfinished"></translation>
+        <translation>CUBILON VERSION NONCE erwartet</translation>
     </message>
     <message>
         <source>DECLINE of moves not played</source>
-        <translation type="unfinished"></translation>
+        <translation>DECLINE für nicht gespielte Züge</translation>
     </message>
     <message>
         <source>GAME N L M COLOUR COUNT expected</source>
-        <translation type="unfinished"></translation>
+        <translation>GAME N L M COLOUR COUNT erwartet</translation>
     </message>
     <message>
         <source>JOIN NONCE PROOF expected</source>
-        <translation type="unfinished"></translation>
+        <translation>JOIN NONCE PROOF erwartet</translation>
     </message>
     <message>
         <source>MOVE i,j,k expected</source>
-        <translation type="unfinished"></translation>
+        <translation>MOVE i,j,k erwartet</translation>
     </message>
     <message>
         <source>REFUSED code, busy or locked expected</source>
-        <translation type="unfinished"></translation>
+        <translation>REFUSED code, busy oder locked erwartet</translation>
     </message>
     <message>
         <source>RESIGN after the end</source>
-        <translation type="unfinished"></translation>
+        <translation>RESIGN nach dem Spielende</translation>
     </message>
     <message>
         <source>SAY text is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>SAY mit Text, der kein UTF-8 ist</translation>
     </message>
     <message>
         <source>SAY text of 1 to 15 characters expected</source>
-        <translation type="unfinished"></translation>
+        <translation>SAY mit Text von 1 bis 15 Zeichen erwartet</translation>
     </message>
     <message>
         <source>WELCOME PROOF expected</source>
-        <translation type="unfinished"></translation>
+        <translation>WELCOME PROOF erwartet</translation>
     </message>
     <message>
         <source>a move after the end of the game</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Zug nach dem Spielende</translation>
     </message>
     <message>
         <source>a move of the game is not legal</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Zug des Spiels ist nicht erlaubt</translation>
     </message>
     <message>
         <source>a move off the board</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Zug außerhalb des Spielbretts</translation>
     </message>
     <message>
         <source>a move on a taken place</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Zug auf einen besetzten Platz</translation>
     </message>
     <message>
         <source>a move out of turn</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Zug außer der Reihe</translation>
     </message>
     <message>
         <source>a wrong code was tried</source>
-        <translation type="unfinished"></translation>
+        <translation>ein falscher Code wurde versucht</translation>
     </message>
     <message>
         <source>an offer for moves not played</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Angebot für nicht gespielte Züge</translation>
     </message>
     <message>
         <source>an offer out of turn</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Angebot außer der Reihe</translation>
     </message>
     <message>
         <source>byte beyond ASCII in a line</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte außerhalb von ASCII in einer Zeile</translation>
     </message>
     <message>
         <source>control character in a line</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuerzeichen in einer Zeile</translation>
     </message>
     <message>
         <source>line longer than 512 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile länger als 512 Bytes</translation>
     </message>
     <message>
         <source>new or undo and a move count expected</source>
-        <translation type="unfinished"></translation>
+        <translation>new oder undo und eine Zugzahl erwartet</translation>
     </message>
     <message>
         <source>no fields expected</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Felder erwartet</translation>
     </message>
     <message>
         <source>no word from the other side for 30 s</source>
-        <translation type="unfinished"></translation>
+        <translation>seit 30 s nichts von der Gegenseite</translation>
     </message>
     <message>
         <source>the game&apos;s moves were cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>die Züge des Spiels kamen unvollständig</translation>
     </message>
     <message>
         <source>the host does not know the code</source>
-        <translation type="unfinished"></translation>
+        <translation>der Gastgeber kennt den Code nicht</translation>
     </message>
     <message>
         <source>the joiner&apos;s nonce repeats the host&apos;s</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The joiner: the player who connects; a nonce is the random word of each side&apos;s greeting.</extracomment>
+        <translation>die Nonce des Beitretenden wiederholt die des Gastgebers</translation>
     </message>
     <message>
         <source>too many lines</source>
-        <translation type="unfinished"></translation>
+        <translation>zu viele Zeilen</translation>
     </message>
     <message>
         <source>too many pings</source>
-        <translation type="unfinished"></translation>
+        <translation>zu viele Pings</translation>
     </message>
     <message>
         <source>unknown message</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Nachricht</translation>
     </message>
     <message>
         <source>the code is wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>der Code ist falsch</translation>
     </message>
     <message>
         <source>a game is already on</source>
-        <translation type="unfinished"></translation>
+        <translation>es läuft schon ein Spiel</translation>
     </message>
     <message>
         <source>the host takes no players for a minute after five wrong codes</source>
-        <translation type="unfinished"></translation>
+        <translation>nach fünf falschen Codes nimmt der Gastgeber eine Minute lang keine Spieler an</translation>
     </message>
     <message>
         <source>no answer to the greeting within 10 s</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Antwort auf die Begrüßung binnen 10 s</translation>
     </message>
     <message>
         <source>no greeting from the host within 10 s</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Begrüßung vom Gastgeber binnen 10 s</translation>
     </message>
     <message>
         <source>the other side left</source>
-        <translation type="unfinished"></translation>
+        <translation>die Gegenseite ist gegangen</translation>
     </message>
     <message>
         <source>the boards disagree</source>
-        <translation type="unfinished"></translation>
+        <translation>die Spielbretter stimmen nicht überein</translation>
     </message>
 </context>
 <context>
@@ -819,11 +836,6 @@ Port: %2    Code: %3</source>
         <source>Flash calmly after a decided game: at most two colour changes a second instead of ten (also CUBILON_CALM=1).</source>
         <extracomment>--calm in the help text. CUBILON_CALM=1 is typed as it stands.</extracomment>
         <translation>Nach einem entschiedenen Spiel ruhig blinken: höchstens zwei Farbwechsel pro Sekunde statt zehn (auch CUBILON_CALM=1).</translation>
-    </message>
-    <message>
-        <source>Let the computer play a side of the game: off (the default), black or white.</source>
-        <extracomment>--computer in the help text. The values off, black and white are typed as they stand. SIDE is the option&apos;s value.</extracomment>
-        <translation type="vanished">Den Computer eine Seite spielen lassen: off (Vorgabe), black oder white.</translation>
     </message>
     <message>
         <source>SIDE</source>
@@ -896,18 +908,6 @@ Port: %2    Code: %3</source>
         <translation>--size braucht BREITExHÖHE, jede Seite eine ganze Zahl von 1 bis %1, nicht &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Without --screenshot the program needs a display (DISPLAY or WAYLAND_DISPLAY).
-Exit status: 0 success; 1 the picture cannot be written or the window cannot be
-created; 2 a bad option, no display, or a display or window system that cannot be
-opened.</source>
-        <extracomment>The end of the help text, after the options. Keep its lines within 80 characters.</extracomment>
-        <translation type="vanished">Ohne --screenshot braucht das Programm einen Bildschirm (DISPLAY oder
-WAYLAND_DISPLAY).
-Rückgabewert: 0 Erfolg; 1 das Bild kann nicht geschrieben oder das Fenster nicht
-erstellt werden; 2 eine falsche Option, kein Bildschirm, oder ein Bildschirm
-oder Fenstersystem, das sich nicht öffnen lässt.</translation>
-    </message>
-    <message>
         <source>Try &apos;cubilon --help&apos;.</source>
         <extracomment>The line after a bad command line&apos;s message; &apos;cubilon --help&apos; is typed as it stands.</extracomment>
         <translation>Mehr dazu mit &apos;cubilon --help&apos;.</translation>
@@ -940,62 +940,62 @@ oder Fenstersystem, das sich nicht öffnen lässt.</translation>
     <message>
         <source>Let the computer play a side of the game: off (the default), black or white; in a network game any side but off plays this window&apos;s colour.</source>
         <extracomment>--computer in the help text. The values off, black and white are typed as they stand. SIDE is the option&apos;s value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Den Computer eine Seite spielen lassen: off (Vorgabe), black oder white; in einem Netzwerkspiel spielt jede Seite außer off die Farbe dieses Fensters.</translation>
     </message>
     <message>
         <source>Host a network game on PORT (0 picks a free port, written to stderr as &apos;port NNNN&apos;); the window starts a game as Game on does, runs the --run texts, then waits for the other player.</source>
         <extracomment>--host in the help text. &apos;port NNNN&apos; is printed as it stands.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Netzwerkspiel auf PORT eröffnen (0 wählt einen freien Port und gibt ihn auf stderr als &apos;port NNNN&apos; aus); das Fenster beginnt ein Spiel wie „Spiel starten“, führt die Texte von --run aus und wartet dann auf den anderen Spieler.</translation>
     </message>
     <message>
         <source>PORT</source>
         <extracomment>The value of --host as the help shows it: a TCP port number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PORT</translation>
     </message>
     <message>
         <source>Join the network game hosted at HOST, a name or address, with an optional :PORT (default 47474); IPv6 as [::1]:PORT.</source>
         <extracomment>--join in the help text. [::1]:PORT is typed as it stands.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dem Netzwerkspiel beitreten, das HOST eröffnet hat, ein Name oder eine Adresse, mit optionalem :PORT (Vorgabe 47474); IPv6 als [::1]:PORT.</translation>
     </message>
     <message>
         <source>HOST[:PORT]</source>
         <extracomment>The value of --join as the help shows it: a host and a port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>HOST[:PORT]</translation>
     </message>
     <message>
         <source>The network game&apos;s join code, such as K7QX-2MPA: the host&apos;s code to join, or the code to host with instead of a fresh one. CUBILON_CODE keeps it out of the process list.</source>
         <extracomment>--code in the help text. K7QX-2MPA is an example code and CUBILON_CODE an environment variable: both stand as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Beitrittscode des Netzwerkspiels, etwa K7QX-2MPA: der Code des Gastgebers zum Beitreten oder der Code, mit dem statt eines neuen eröffnet wird. CUBILON_CODE hält ihn aus der Prozessliste heraus.</translation>
     </message>
     <message>
         <source>CODE</source>
         <extracomment>The value of --code as the help shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CODE</translation>
     </message>
     <message>
         <source>The host&apos;s colour in the first game: white (the default) or black; each next game swaps colours.</source>
         <extracomment>--side in the help text. white and black are typed as they stand.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbe des Gastgebers im ersten Spiel: white (Vorgabe) oder black; jedes weitere Spiel tauscht die Farben.</translation>
     </message>
     <message>
         <source>COLOUR</source>
         <extracomment>The value of --side as the help shows it: a colour.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FARBE</translation>
     </message>
     <message>
         <source>Write each finished network game to stdout as two lines: &apos;N L M&apos; and the moves i,j,k, then the result.</source>
         <extracomment>--print-game in the help text. &apos;N L M&apos; and i,j,k stand as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jedes beendete Netzwerkspiel als zwei Zeilen auf stdout schreiben: &apos;N L M&apos; und die Züge i,j,k, dann das Ergebnis.</translation>
     </message>
     <message>
         <source>End with status 0 after K finished network games; each side offers the next game two seconds after an end.</source>
         <extracomment>--games in the help text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nach K beendeten Netzwerkspielen mit Status 0 enden; jede Seite bietet das nächste Spiel zwei Sekunden nach einem Ende an.</translation>
     </message>
     <message>
         <source>K</source>
         <extracomment>The value of --games as the help shows it: a count.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>K</translation>
     </message>
     <message>
         <source>Without --screenshot the program needs a display (DISPLAY or WAYLAND_DISPLAY).
@@ -1005,7 +1005,15 @@ Exit status: 0 success; 1 the picture cannot be written, the window cannot be
 created, the port cannot be had, or a joiner was refused or lost its host; 2 a bad
 option, no display, or a display or window system that cannot be opened.</source>
         <extracomment>The end of the help text, after the options. Keep its lines within 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ohne --screenshot braucht das Programm einen Bildschirm (DISPLAY oder
+WAYLAND_DISPLAY).
+Der Gastgeber eines Netzwerkspiels nimmt einen Spieler an, der seinen
+Beitrittscode kennen muss; der Port ist TCP 47474, sofern --host nichts anderes
+sagt.
+Rückgabewert: 0 Erfolg; 1 das Bild kann nicht geschrieben, das Fenster nicht
+erstellt oder der Port nicht belegt werden, oder ein Beitretender wurde
+abgewiesen oder verlor seinen Gastgeber; 2 eine falsche Option, kein Bildschirm,
+oder ein Bildschirm oder Fenstersystem, das sich nicht öffnen lässt.</translation>
     </message>
 </context>
 <context>

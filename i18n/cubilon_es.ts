@@ -362,415 +362,432 @@ Juego con el teclado: en una partida, las flechas muestran y mueven un cursor po
     <message>
         <source>Open net: a network game is open</source>
         <extracomment>The network button&apos;s value, read by a screen reader.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abrir red: hay una partida en red abierta</translation>
     </message>
     <message>
         <source>Open net: no network game</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir red: ninguna partida en red</translation>
     </message>
     <message>
         <source>Message: sends up to 15 characters to the other player</source>
         <extracomment>The message button&apos;s value, read by a screen reader: what it does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje: envía hasta 15 caracteres al otro jugador</translation>
     </message>
     <message>
         <source>Player is white: White to move</source>
         <extracomment>The player buttons&apos; values in a network game, read by a screen reader.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El jugador lleva blancas: turno de las blancas</translation>
     </message>
     <message>
         <source>Player is black: Black to move</source>
-        <translation type="unfinished"></translation>
+        <translation>El jugador lleva negras: turno de las negras</translation>
     </message>
     <message>
         <source>Network game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida en red</translation>
     </message>
 </context>
 <context>
     <name>CNetDialog</name>
     <message>
         <source>Network game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida en red</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto</translation>
     </message>
     <message>
         <source>&amp;Port (0 picks a free one):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Puerto (0 elige uno libre):</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blancas</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Negras</translation>
     </message>
     <message>
         <source>&amp;Your colour in the first game:</source>
-        <translation type="unfinished"></translation>
+        <translation>Su co&amp;lor en la primera partida:</translation>
     </message>
     <message>
         <source>&amp;Host</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Starts hosting a network game with the port and colour above.</extracomment>
+        <translation>&amp;Crear</translation>
     </message>
     <message>
         <source>Host a game</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear una partida</translation>
     </message>
     <message>
         <source>name, 192.0.2.7 or [2001:db8::7]</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre, 192.0.2.7 o [2001:db8::7]</translation>
     </message>
     <message>
         <source>Host &amp;name or address:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombre o dirección del anfitrión:</translation>
     </message>
     <message>
         <source>P&amp;ort:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pu&amp;erto:</translation>
     </message>
     <message>
         <source>&amp;Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Código:</translation>
     </message>
     <message>
         <source>&amp;Join</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unirse</translation>
     </message>
     <message>
         <source>Join a game</source>
-        <translation type="unfinished"></translation>
+        <translation>Unirse a una partida</translation>
     </message>
     <message>
         <source>Game status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de la partida</translation>
     </message>
     <message>
         <source>&amp;Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechazar</translation>
     </message>
     <message>
         <source>&amp;New game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nueva partida</translation>
     </message>
     <message>
         <source>&amp;Take back my move</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Asks the other player to let this window&apos;s last move be taken back.</extracomment>
+        <translation>&amp;Deshacer mi jugada</translation>
     </message>
     <message>
         <source>Message (max 15 char)</source>
-        <translation type="unfinished">Mensaje (máx. 15 caracteres)</translation>
+        <translation>Mensaje (máx. 15 caracteres)</translation>
     </message>
     <message>
         <source>&amp;Message:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mensaje:</translation>
     </message>
     <message>
         <source>&amp;Send</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enviar</translation>
     </message>
     <message>
         <source>&amp;Resign</source>
-        <translation type="unfinished"></translation>
+        <translation>Rend&amp;irse</translation>
     </message>
     <message>
         <source>&amp;Leave the game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir de la partida</translation>
     </message>
     <message>
         <source>Addresses:
 %1
 Port: %2    Code: %3</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is this machine&apos;s addresses, one a line; %3 is the join code, as K7QX-2MPA.</extracomment>
+        <translation>Direcciones:
+%1
+Puerto: %2    Código: %3</translation>
     </message>
     <message>
         <source>Joined game</source>
-        <translation type="unfinished"></translation>
+        <extracomment>On the joining side, where the host sees its addresses.</extracomment>
+        <translation>Unido a la partida</translation>
     </message>
     <message>
         <source>Cannot listen on port %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escuchar en el puerto %1: %2</translation>
     </message>
     <message>
         <source>Give the host&apos;s name or address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique el nombre o la dirección del anfitrión</translation>
     </message>
     <message>
         <source>A code has 8 letters and digits, like K7QX-2MPA</source>
-        <translation type="unfinished"></translation>
+        <translation>Un código tiene 8 letras y cifras, como K7QX-2MPA</translation>
     </message>
 </context>
 <context>
     <name>CNetGame</name>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The colour this window plays, %1 of &quot;You play %1 · your move&quot;.</extracomment>
+        <translation>blancas</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>negras</translation>
     </message>
     <message>
         <source>Connecting to %1 …</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is the host&apos;s name or address, with :port when the port is not the default.</extracomment>
+        <translation>Conectando con %1 …</translation>
     </message>
     <message>
         <source>A new game offered</source>
-        <translation type="unfinished"></translation>
+        <extracomment>In the status line: this window&apos;s offer was sent to the other player.</extracomment>
+        <translation>Se ofreció una partida nueva</translation>
     </message>
     <message>
         <source>A new game can be offered while they are to move, or after the end</source>
-        <translation type="unfinished"></translation>
+        <extracomment>&quot;They&quot; is the other player, at the other machine.</extracomment>
+        <translation>Se puede ofrecer una partida nueva cuando le toca al rival, o tras el final</translation>
     </message>
     <message>
         <source>Taking back your move offered</source>
-        <translation type="unfinished"></translation>
+        <translation>Se pidió deshacer su jugada</translation>
     </message>
     <message>
         <source>Your last move can be taken back while they are to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Su última jugada se puede deshacer mientras le toca al rival</translation>
     </message>
     <message>
         <source>They offer a new game: answer in Open net</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Open net is the toolbar button, named as its tooltip; its dialog has Accept and Decline.</extracomment>
+        <translation>El rival ofrece una partida nueva: responda en Abrir red</translation>
     </message>
     <message>
         <source>They ask to take back their move: answer in Open net</source>
-        <translation type="unfinished"></translation>
+        <translation>El rival pide deshacer su jugada: responda en Abrir red</translation>
     </message>
     <message>
         <source>They declined</source>
-        <translation type="unfinished"></translation>
+        <translation>El rival ha rechazado</translation>
     </message>
     <message>
         <source>They say: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El rival dice: %1</translation>
     </message>
     <message>
         <source>refused: %1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Written to stderr after &quot;cubilon: &quot; when a --join run ends; %1 is a reason in lower case.</extracomment>
+        <translation>rechazado: %1</translation>
     </message>
     <message>
         <source>connection lost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>conexión perdida: %1</translation>
     </message>
     <message>
         <source>Refused: %1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>In the status line; %1 is a reason in lower case, as &quot;the code is wrong&quot;.</extracomment>
+        <translation>Rechazado: %1</translation>
     </message>
     <message>
         <source>Connection lost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión perdida: %1</translation>
     </message>
     <message>
         <source>Waiting for a player on port %1, code %2</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%2 is the join code, as K7QX-2MPA.</extracomment>
+        <translation>Esperando a un jugador en el puerto %1, código %2</translation>
     </message>
     <message>
         <source>Waiting for the host&apos;s game</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando la partida del anfitrión</translation>
     </message>
     <message>
         <source>You play %1 · the next game is on its way</source>
-        <translation type="unfinished"></translation>
+        <translation>Juega con %1 · la siguiente partida está en camino</translation>
     </message>
     <message>
         <source>You play %1 · game over</source>
-        <translation type="unfinished"></translation>
+        <translation>Juega con %1 · partida terminada</translation>
     </message>
     <message>
         <source>You play %1 · your move</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The status line of a network game: %1 is White or Black, then whose move it is.</extracomment>
+        <translation>Juega con %1 · le toca</translation>
     </message>
     <message>
         <source>You play %1 · their move</source>
-        <translation type="unfinished"></translation>
+        <translation>Juega con %1 · le toca al rival</translation>
     </message>
 </context>
 <context>
     <name>CNetLink</name>
     <message>
         <source>cannot reach %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede llegar a %1: %2</translation>
     </message>
     <message>
         <source>no answer from %1 within 10 s</source>
-        <translation type="unfinished"></translation>
+        <translation>sin respuesta de %1 en 10 s</translation>
     </message>
     <message>
         <source>the other side closed the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>el otro lado cerró la conexión</translation>
     </message>
     <message>
         <source>the other side reads nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>el otro lado no lee nada</translation>
     </message>
 </context>
 <context>
     <name>CNetReason</name>
     <message>
         <source>ACCEPT of no standing offer</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A reason a network game&apos;s connection ended, shown after &quot;Connection lost: &quot;. The words in capitals, i,j,k, code, busy, locked, new and undo are the protocol&apos;s own: keep them.</extracomment>
+        <translation>ACCEPT sin ninguna oferta pendiente</translation>
     </message>
     <message>
         <source>BYE text beyond ASCII</source>
-        <translation type="unfinished"></translation>
+        <translation>BYE con texto fuera de ASCII</translation>
     </message>
     <message>
         <source>CUBILON VERSION NONCE expected</source>
-        <translation type="unfinished"></translation>
+        <translation>se esperaba CUBILON VERSION NONCE</translation>
     </message>
     <message>
         <source>DECLINE of moves not played</source>
-        <translation type="unfinished"></translation>
+        <translation>DECLINE de jugadas no hechas</translation>
     </message>
     <message>
         <source>GAME N L M COLOUR COUNT expected</source>
-        <translation type="unfinished"></translation>
+        <translation>se esperaba GAME N L M COLOUR COUNT</translation>
     </message>
     <message>
         <source>JOIN NONCE PROOF expected</source>
-        <translation type="unfinished"></translation>
+        <translation>se esperaba JOIN NONCE PROOF</translation>
     </message>
     <message>
         <source>MOVE i,j,k expected</source>
-        <translation type="unfinished"></translation>
+        <translation>se esperaba MOVE i,j,k</translation>
     </message>
     <message>
         <source>REFUSED code, busy or locked expected</source>
-        <translation type="unfinished"></translation>
+        <translation>se esperaba REFUSED code, busy o locked</translation>
     </message>
     <message>
         <source>RESIGN after the end</source>
-        <translation type="unfinished"></translation>
+        <translation>RESIGN tras el final</translation>
     </message>
     <message>
         <source>SAY text is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>SAY con texto que no es UTF-8</translation>
     </message>
     <message>
         <source>SAY text of 1 to 15 characters expected</source>
-        <translation type="unfinished"></translation>
+        <translation>se esperaba SAY con un texto de 1 a 15 caracteres</translation>
     </message>
     <message>
         <source>WELCOME PROOF expected</source>
-        <translation type="unfinished"></translation>
+        <translation>se esperaba WELCOME PROOF</translation>
     </message>
     <message>
         <source>a move after the end of the game</source>
-        <translation type="unfinished"></translation>
+        <translation>una jugada tras el final de la partida</translation>
     </message>
     <message>
         <source>a move of the game is not legal</source>
-        <translation type="unfinished"></translation>
+        <translation>una jugada de la partida no es válida</translation>
     </message>
     <message>
         <source>a move off the board</source>
-        <translation type="unfinished"></translation>
+        <translation>una jugada fuera del tablero</translation>
     </message>
     <message>
         <source>a move on a taken place</source>
-        <translation type="unfinished"></translation>
+        <translation>una jugada en una casilla ocupada</translation>
     </message>
     <message>
         <source>a move out of turn</source>
-        <translation type="unfinished"></translation>
+        <translation>una jugada fuera de turno</translation>
     </message>
     <message>
         <source>a wrong code was tried</source>
-        <translation type="unfinished"></translation>
+        <translation>se probó un código erróneo</translation>
     </message>
     <message>
         <source>an offer for moves not played</source>
-        <translation type="unfinished"></translation>
+        <translation>una oferta de jugadas no hechas</translation>
     </message>
     <message>
         <source>an offer out of turn</source>
-        <translation type="unfinished"></translation>
+        <translation>una oferta fuera de turno</translation>
     </message>
     <message>
         <source>byte beyond ASCII in a line</source>
-        <translation type="unfinished"></translation>
+        <translation>byte fuera de ASCII en una línea</translation>
     </message>
     <message>
         <source>control character in a line</source>
-        <translation type="unfinished"></translation>
+        <translation>carácter de control en una línea</translation>
     </message>
     <message>
         <source>line longer than 512 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>línea de más de 512 bytes</translation>
     </message>
     <message>
         <source>new or undo and a move count expected</source>
-        <translation type="unfinished"></translation>
+        <translation>se esperaba new o undo y un número de jugadas</translation>
     </message>
     <message>
         <source>no fields expected</source>
-        <translation type="unfinished"></translation>
+        <translation>no se esperaban campos</translation>
     </message>
     <message>
         <source>no word from the other side for 30 s</source>
-        <translation type="unfinished"></translation>
+        <translation>nada del otro lado en 30 s</translation>
     </message>
     <message>
         <source>the game&apos;s moves were cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>las jugadas de la partida llegaron incompletas</translation>
     </message>
     <message>
         <source>the host does not know the code</source>
-        <translation type="unfinished"></translation>
+        <translation>el anfitrión no conoce el código</translation>
     </message>
     <message>
         <source>the joiner&apos;s nonce repeats the host&apos;s</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The joiner: the player who connects; a nonce is the random word of each side&apos;s greeting.</extracomment>
+        <translation>el nonce de quien se une repite el del anfitrión</translation>
     </message>
     <message>
         <source>too many lines</source>
-        <translation type="unfinished"></translation>
+        <translation>demasiadas líneas</translation>
     </message>
     <message>
         <source>too many pings</source>
-        <translation type="unfinished"></translation>
+        <translation>demasiados pings</translation>
     </message>
     <message>
         <source>unknown message</source>
-        <translation type="unfinished"></translation>
+        <translation>mensaje desconocido</translation>
     </message>
     <message>
         <source>the code is wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>el código es erróneo</translation>
     </message>
     <message>
         <source>a game is already on</source>
-        <translation type="unfinished"></translation>
+        <translation>ya hay una partida en curso</translation>
     </message>
     <message>
         <source>the host takes no players for a minute after five wrong codes</source>
-        <translation type="unfinished"></translation>
+        <translation>tras cinco códigos erróneos el anfitrión no acepta jugadores durante un minuto</translation>
     </message>
     <message>
         <source>no answer to the greeting within 10 s</source>
-        <translation type="unfinished"></translation>
+        <translation>sin respuesta al saludo en 10 s</translation>
     </message>
     <message>
         <source>no greeting from the host within 10 s</source>
-        <translation type="unfinished"></translation>
+        <translation>sin saludo del anfitrión en 10 s</translation>
     </message>
     <message>
         <source>the other side left</source>
-        <translation type="unfinished"></translation>
+        <translation>el otro lado se fue</translation>
     </message>
     <message>
         <source>the boards disagree</source>
-        <translation type="unfinished"></translation>
+        <translation>los tableros no coinciden</translation>
     </message>
 </context>
 <context>
@@ -819,11 +836,6 @@ Port: %2    Code: %3</source>
         <source>Flash calmly after a decided game: at most two colour changes a second instead of ten (also CUBILON_CALM=1).</source>
         <extracomment>--calm in the help text. CUBILON_CALM=1 is typed as it stands.</extracomment>
         <translation>Parpadear con calma tras una partida decidida: como mucho dos cambios de color por segundo en lugar de diez (también CUBILON_CALM=1).</translation>
-    </message>
-    <message>
-        <source>Let the computer play a side of the game: off (the default), black or white.</source>
-        <extracomment>--computer in the help text. The values off, black and white are typed as they stand. SIDE is the option&apos;s value.</extracomment>
-        <translation type="vanished">Dejar que el ordenador juegue con un bando: off (por omisión), black o white.</translation>
     </message>
     <message>
         <source>SIDE</source>
@@ -896,17 +908,6 @@ Port: %2    Code: %3</source>
         <translation>--size necesita ANCHOxALTO, cada lado un número entero de 1 a %1, no &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Without --screenshot the program needs a display (DISPLAY or WAYLAND_DISPLAY).
-Exit status: 0 success; 1 the picture cannot be written or the window cannot be
-created; 2 a bad option, no display, or a display or window system that cannot be
-opened.</source>
-        <extracomment>The end of the help text, after the options. Keep its lines within 80 characters.</extracomment>
-        <translation type="vanished">Sin --screenshot el programa necesita una pantalla (DISPLAY o WAYLAND_DISPLAY).
-Estado de salida: 0 éxito; 1 no se puede escribir la imagen o crear la ventana;
-2 una opción errónea, ninguna pantalla, o una pantalla o un sistema de ventanas
-que no se puede abrir.</translation>
-    </message>
-    <message>
         <source>Try &apos;cubilon --help&apos;.</source>
         <extracomment>The line after a bad command line&apos;s message; &apos;cubilon --help&apos; is typed as it stands.</extracomment>
         <translation>Pruebe &apos;cubilon --help&apos;.</translation>
@@ -939,62 +940,62 @@ que no se puede abrir.</translation>
     <message>
         <source>Let the computer play a side of the game: off (the default), black or white; in a network game any side but off plays this window&apos;s colour.</source>
         <extracomment>--computer in the help text. The values off, black and white are typed as they stand. SIDE is the option&apos;s value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dejar que el ordenador juegue con un bando: off (por omisión), black o white; en una partida en red, cualquier bando salvo off juega con el color de esta ventana.</translation>
     </message>
     <message>
         <source>Host a network game on PORT (0 picks a free port, written to stderr as &apos;port NNNN&apos;); the window starts a game as Game on does, runs the --run texts, then waits for the other player.</source>
         <extracomment>--host in the help text. &apos;port NNNN&apos; is printed as it stands.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Crear una partida en red en PORT (0 elige un puerto libre, que se escribe en stderr como &apos;port NNNN&apos;); la ventana empieza una partida como «Nueva partida», ejecuta los textos de --run y luego espera al otro jugador.</translation>
     </message>
     <message>
         <source>PORT</source>
         <extracomment>The value of --host as the help shows it: a TCP port number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PORT</translation>
     </message>
     <message>
         <source>Join the network game hosted at HOST, a name or address, with an optional :PORT (default 47474); IPv6 as [::1]:PORT.</source>
         <extracomment>--join in the help text. [::1]:PORT is typed as it stands.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unirse a la partida en red creada en HOST, un nombre o una dirección, con un :PORT opcional (47474 por omisión); IPv6 como [::1]:PORT.</translation>
     </message>
     <message>
         <source>HOST[:PORT]</source>
         <extracomment>The value of --join as the help shows it: a host and a port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>HOST[:PORT]</translation>
     </message>
     <message>
         <source>The network game&apos;s join code, such as K7QX-2MPA: the host&apos;s code to join, or the code to host with instead of a fresh one. CUBILON_CODE keeps it out of the process list.</source>
         <extracomment>--code in the help text. K7QX-2MPA is an example code and CUBILON_CODE an environment variable: both stand as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El código para unirse a la partida en red, como K7QX-2MPA: el código del anfitrión para unirse, o el código con el que crear la partida en lugar de uno nuevo. CUBILON_CODE lo mantiene fuera de la lista de procesos.</translation>
     </message>
     <message>
         <source>CODE</source>
         <extracomment>The value of --code as the help shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CÓDIGO</translation>
     </message>
     <message>
         <source>The host&apos;s colour in the first game: white (the default) or black; each next game swaps colours.</source>
         <extracomment>--side in the help text. white and black are typed as they stand.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El color del anfitrión en la primera partida: white (por omisión) o black; cada partida siguiente intercambia los colores.</translation>
     </message>
     <message>
         <source>COLOUR</source>
         <extracomment>The value of --side as the help shows it: a colour.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>COLOR</translation>
     </message>
     <message>
         <source>Write each finished network game to stdout as two lines: &apos;N L M&apos; and the moves i,j,k, then the result.</source>
         <extracomment>--print-game in the help text. &apos;N L M&apos; and i,j,k stand as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Escribir cada partida en red terminada en stdout como dos líneas: &apos;N L M&apos; y las jugadas i,j,k, y luego el resultado.</translation>
     </message>
     <message>
         <source>End with status 0 after K finished network games; each side offers the next game two seconds after an end.</source>
         <extracomment>--games in the help text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Terminar con estado 0 tras K partidas en red terminadas; cada lado ofrece la siguiente partida dos segundos después de un final.</translation>
     </message>
     <message>
         <source>K</source>
         <extracomment>The value of --games as the help shows it: a count.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>K</translation>
     </message>
     <message>
         <source>Without --screenshot the program needs a display (DISPLAY or WAYLAND_DISPLAY).
@@ -1004,7 +1005,13 @@ Exit status: 0 success; 1 the picture cannot be written, the window cannot be
 created, the port cannot be had, or a joiner was refused or lost its host; 2 a bad
 option, no display, or a display or window system that cannot be opened.</source>
         <extracomment>The end of the help text, after the options. Keep its lines within 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sin --screenshot el programa necesita una pantalla (DISPLAY o WAYLAND_DISPLAY).
+El anfitrión de una partida en red acepta a un jugador, que debe conocer su
+código para unirse; el puerto es TCP 47474 salvo que --host diga otro.
+Estado de salida: 0 éxito; 1 no se puede escribir la imagen, crear la ventana u
+obtener el puerto, o se rechazó a quien se une o este perdió a su anfitrión;
+2 una opción errónea, ninguna pantalla, o una pantalla o un sistema de ventanas
+que no se puede abrir.</translation>
     </message>
 </context>
 <context>

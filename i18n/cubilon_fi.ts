@@ -362,415 +362,432 @@ Näppäimistöllä pelaaminen: pelin aikana nuolinäppäimet näyttävät ja sii
     <message>
         <source>Open net: a network game is open</source>
         <extracomment>The network button&apos;s value, read by a screen reader.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Avaa verkko: verkkopeli on auki</translation>
     </message>
     <message>
         <source>Open net: no network game</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaa verkko: ei verkkopeliä</translation>
     </message>
     <message>
         <source>Message: sends up to 15 characters to the other player</source>
         <extracomment>The message button&apos;s value, read by a screen reader: what it does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Viesti: lähettää enintään 15 merkkiä toiselle pelaajalle</translation>
     </message>
     <message>
         <source>Player is white: White to move</source>
         <extracomment>The player buttons&apos; values in a network game, read by a screen reader.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pelaaja on valkea: valkean vuoro</translation>
     </message>
     <message>
         <source>Player is black: Black to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelaaja on musta: mustan vuoro</translation>
     </message>
     <message>
         <source>Network game</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkkopeli</translation>
     </message>
 </context>
 <context>
     <name>CNetDialog</name>
     <message>
         <source>Network game</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkkopeli</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Portti</translation>
     </message>
     <message>
         <source>&amp;Port (0 picks a free one):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Portti (0 valitsee vapaan):</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Valkea</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Musta</translation>
     </message>
     <message>
         <source>&amp;Your colour in the first game:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Värisi ensimmäisessä pelissä:</translation>
     </message>
     <message>
         <source>&amp;Host</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Starts hosting a network game with the port and colour above.</extracomment>
+        <translation>&amp;Isännöi</translation>
     </message>
     <message>
         <source>Host a game</source>
-        <translation type="unfinished"></translation>
+        <translation>Isännöi peliä</translation>
     </message>
     <message>
         <source>name, 192.0.2.7 or [2001:db8::7]</source>
-        <translation type="unfinished"></translation>
+        <translation>nimi, 192.0.2.7 tai [2001:db8::7]</translation>
     </message>
     <message>
         <source>Host &amp;name or address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Isännän &amp;nimi tai osoite:</translation>
     </message>
     <message>
         <source>P&amp;ort:</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;ortti:</translation>
     </message>
     <message>
         <source>&amp;Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Koodi:</translation>
     </message>
     <message>
         <source>&amp;Join</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liity</translation>
     </message>
     <message>
         <source>Join a game</source>
-        <translation type="unfinished"></translation>
+        <translation>Liity peliin</translation>
     </message>
     <message>
         <source>Game status</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelin tila</translation>
     </message>
     <message>
         <source>&amp;Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hyväksy</translation>
     </message>
     <message>
         <source>&amp;Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Hy&amp;lkää</translation>
     </message>
     <message>
         <source>&amp;New game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uusi peli</translation>
     </message>
     <message>
         <source>&amp;Take back my move</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Asks the other player to let this window&apos;s last move be taken back.</extracomment>
+        <translation>&amp;Peru siirtoni</translation>
     </message>
     <message>
         <source>Message (max 15 char)</source>
-        <translation type="unfinished">Viesti (enint. 15 merkkiä)</translation>
+        <translation>Viesti (enint. 15 merkkiä)</translation>
     </message>
     <message>
         <source>&amp;Message:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Viesti:</translation>
     </message>
     <message>
         <source>&amp;Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Lähe&amp;tä</translation>
     </message>
     <message>
         <source>&amp;Resign</source>
-        <translation type="unfinished"></translation>
+        <translation>Lu&amp;ovuta</translation>
     </message>
     <message>
         <source>&amp;Leave the game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jätä peli</translation>
     </message>
     <message>
         <source>Addresses:
 %1
 Port: %2    Code: %3</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is this machine&apos;s addresses, one a line; %3 is the join code, as K7QX-2MPA.</extracomment>
+        <translation>Osoitteet:
+%1
+Portti: %2    Koodi: %3</translation>
     </message>
     <message>
         <source>Joined game</source>
-        <translation type="unfinished"></translation>
+        <extracomment>On the joining side, where the host sees its addresses.</extracomment>
+        <translation>Liitytty peliin</translation>
     </message>
     <message>
         <source>Cannot listen on port %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Porttia %1 ei voi kuunnella: %2</translation>
     </message>
     <message>
         <source>Give the host&apos;s name or address</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna isännän nimi tai osoite</translation>
     </message>
     <message>
         <source>A code has 8 letters and digits, like K7QX-2MPA</source>
-        <translation type="unfinished"></translation>
+        <translation>Koodissa on 8 kirjainta ja numeroa, kuten K7QX-2MPA</translation>
     </message>
 </context>
 <context>
     <name>CNetGame</name>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The colour this window plays, %1 of &quot;You play %1 · your move&quot;.</extracomment>
+        <translation>valkeilla</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>mustilla</translation>
     </message>
     <message>
         <source>Connecting to %1 …</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is the host&apos;s name or address, with :port when the port is not the default.</extracomment>
+        <translation>Yhdistetään kohteeseen %1 …</translation>
     </message>
     <message>
         <source>A new game offered</source>
-        <translation type="unfinished"></translation>
+        <extracomment>In the status line: this window&apos;s offer was sent to the other player.</extracomment>
+        <translation>Uutta peliä tarjottu</translation>
     </message>
     <message>
         <source>A new game can be offered while they are to move, or after the end</source>
-        <translation type="unfinished"></translation>
+        <extracomment>&quot;They&quot; is the other player, at the other machine.</extracomment>
+        <translation>Uutta peliä voi tarjota vastustajan vuorolla tai pelin päätyttyä</translation>
     </message>
     <message>
         <source>Taking back your move offered</source>
-        <translation type="unfinished"></translation>
+        <translation>Siirtosi perumista pyydetty</translation>
     </message>
     <message>
         <source>Your last move can be taken back while they are to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Viimeisen siirtosi voi perua vastustajan vuorolla</translation>
     </message>
     <message>
         <source>They offer a new game: answer in Open net</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Open net is the toolbar button, named as its tooltip; its dialog has Accept and Decline.</extracomment>
+        <translation>Vastustaja tarjoaa uutta peliä: vastaa kohdassa Avaa verkko</translation>
     </message>
     <message>
         <source>They ask to take back their move: answer in Open net</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastustaja pyytää perumaan siirtonsa: vastaa kohdassa Avaa verkko</translation>
     </message>
     <message>
         <source>They declined</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastustaja kieltäytyi</translation>
     </message>
     <message>
         <source>They say: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastustaja sanoo: %1</translation>
     </message>
     <message>
         <source>refused: %1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Written to stderr after &quot;cubilon: &quot; when a --join run ends; %1 is a reason in lower case.</extracomment>
+        <translation>torjuttu: %1</translation>
     </message>
     <message>
         <source>connection lost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>yhteys katkesi: %1</translation>
     </message>
     <message>
         <source>Refused: %1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>In the status line; %1 is a reason in lower case, as &quot;the code is wrong&quot;.</extracomment>
+        <translation>Torjuttu: %1</translation>
     </message>
     <message>
         <source>Connection lost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Yhteys katkesi: %1</translation>
     </message>
     <message>
         <source>Waiting for a player on port %1, code %2</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%2 is the join code, as K7QX-2MPA.</extracomment>
+        <translation>Odotetaan pelaajaa portissa %1, koodi %2</translation>
     </message>
     <message>
         <source>Waiting for the host&apos;s game</source>
-        <translation type="unfinished"></translation>
+        <translation>Odotetaan isännän peliä</translation>
     </message>
     <message>
         <source>You play %1 · the next game is on its way</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelaat %1 · seuraava peli on tulossa</translation>
     </message>
     <message>
         <source>You play %1 · game over</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelaat %1 · peli päättyi</translation>
     </message>
     <message>
         <source>You play %1 · your move</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The status line of a network game: %1 is White or Black, then whose move it is.</extracomment>
+        <translation>Pelaat %1 · sinun vuorosi</translation>
     </message>
     <message>
         <source>You play %1 · their move</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelaat %1 · vastustajan vuoro</translation>
     </message>
 </context>
 <context>
     <name>CNetLink</name>
     <message>
         <source>cannot reach %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kohteeseen %1 ei saada yhteyttä: %2</translation>
     </message>
     <message>
         <source>no answer from %1 within 10 s</source>
-        <translation type="unfinished"></translation>
+        <translation>ei vastausta kohteesta %1 10 s:n kuluessa</translation>
     </message>
     <message>
         <source>the other side closed the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>toinen osapuoli sulki yhteyden</translation>
     </message>
     <message>
         <source>the other side reads nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>toinen osapuoli ei lue mitään</translation>
     </message>
 </context>
 <context>
     <name>CNetReason</name>
     <message>
         <source>ACCEPT of no standing offer</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A reason a network game&apos;s connection ended, shown after &quot;Connection lost: &quot;. The words in capitals, i,j,k, code, busy, locked, new and undo are the protocol&apos;s own: keep them.</extracomment>
+        <translation>ACCEPT ilman voimassa olevaa tarjousta</translation>
     </message>
     <message>
         <source>BYE text beyond ASCII</source>
-        <translation type="unfinished"></translation>
+        <translation>BYE, jonka teksti ei ole ASCII-merkkejä</translation>
     </message>
     <message>
         <source>CUBILON VERSION NONCE expected</source>
-        <translation type="unfinished"></translation>
+        <translation>odotettiin CUBILON VERSION NONCE</translation>
     </message>
     <message>
         <source>DECLINE of moves not played</source>
-        <translation type="unfinished"></translation>
+        <translation>DECLINE pelaamattomista siirroista</translation>
     </message>
     <message>
         <source>GAME N L M COLOUR COUNT expected</source>
-        <translation type="unfinished"></translation>
+        <translation>odotettiin GAME N L M COLOUR COUNT</translation>
     </message>
     <message>
         <source>JOIN NONCE PROOF expected</source>
-        <translation type="unfinished"></translation>
+        <translation>odotettiin JOIN NONCE PROOF</translation>
     </message>
     <message>
         <source>MOVE i,j,k expected</source>
-        <translation type="unfinished"></translation>
+        <translation>odotettiin MOVE i,j,k</translation>
     </message>
     <message>
         <source>REFUSED code, busy or locked expected</source>
-        <translation type="unfinished"></translation>
+        <translation>odotettiin REFUSED code, busy tai locked</translation>
     </message>
     <message>
         <source>RESIGN after the end</source>
-        <translation type="unfinished"></translation>
+        <translation>RESIGN pelin päätyttyä</translation>
     </message>
     <message>
         <source>SAY text is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>SAY, jonka teksti ei ole UTF-8:aa</translation>
     </message>
     <message>
         <source>SAY text of 1 to 15 characters expected</source>
-        <translation type="unfinished"></translation>
+        <translation>odotettiin SAY ja 1–15 merkin teksti</translation>
     </message>
     <message>
         <source>WELCOME PROOF expected</source>
-        <translation type="unfinished"></translation>
+        <translation>odotettiin WELCOME PROOF</translation>
     </message>
     <message>
         <source>a move after the end of the game</source>
-        <translation type="unfinished"></translation>
+        <translation>siirto pelin päätyttyä</translation>
     </message>
     <message>
         <source>a move of the game is not legal</source>
-        <translation type="unfinished"></translation>
+        <translation>pelin siirto ei ole sallittu</translation>
     </message>
     <message>
         <source>a move off the board</source>
-        <translation type="unfinished"></translation>
+        <translation>siirto laudan ulkopuolelle</translation>
     </message>
     <message>
         <source>a move on a taken place</source>
-        <translation type="unfinished"></translation>
+        <translation>siirto varattuun paikkaan</translation>
     </message>
     <message>
         <source>a move out of turn</source>
-        <translation type="unfinished"></translation>
+        <translation>siirto väärällä vuorolla</translation>
     </message>
     <message>
         <source>a wrong code was tried</source>
-        <translation type="unfinished"></translation>
+        <translation>väärää koodia yritettiin</translation>
     </message>
     <message>
         <source>an offer for moves not played</source>
-        <translation type="unfinished"></translation>
+        <translation>tarjous pelaamattomista siirroista</translation>
     </message>
     <message>
         <source>an offer out of turn</source>
-        <translation type="unfinished"></translation>
+        <translation>tarjous väärällä vuorolla</translation>
     </message>
     <message>
         <source>byte beyond ASCII in a line</source>
-        <translation type="unfinished"></translation>
+        <translation>rivillä tavu, joka ei ole ASCII</translation>
     </message>
     <message>
         <source>control character in a line</source>
-        <translation type="unfinished"></translation>
+        <translation>rivillä ohjausmerkki</translation>
     </message>
     <message>
         <source>line longer than 512 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>rivi on yli 512 tavua</translation>
     </message>
     <message>
         <source>new or undo and a move count expected</source>
-        <translation type="unfinished"></translation>
+        <translation>odotettiin new tai undo ja siirtojen määrä</translation>
     </message>
     <message>
         <source>no fields expected</source>
-        <translation type="unfinished"></translation>
+        <translation>kenttiä ei odotettu</translation>
     </message>
     <message>
         <source>no word from the other side for 30 s</source>
-        <translation type="unfinished"></translation>
+        <translation>toiselta osapuolelta ei sanaakaan 30 s:iin</translation>
     </message>
     <message>
         <source>the game&apos;s moves were cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>pelin siirrot jäivät vajaiksi</translation>
     </message>
     <message>
         <source>the host does not know the code</source>
-        <translation type="unfinished"></translation>
+        <translation>isäntä ei tunne koodia</translation>
     </message>
     <message>
         <source>the joiner&apos;s nonce repeats the host&apos;s</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The joiner: the player who connects; a nonce is the random word of each side&apos;s greeting.</extracomment>
+        <translation>liittyjän nonce toistaa isännän noncen</translation>
     </message>
     <message>
         <source>too many lines</source>
-        <translation type="unfinished"></translation>
+        <translation>liikaa rivejä</translation>
     </message>
     <message>
         <source>too many pings</source>
-        <translation type="unfinished"></translation>
+        <translation>liikaa pingejä</translation>
     </message>
     <message>
         <source>unknown message</source>
-        <translation type="unfinished"></translation>
+        <translation>tuntematon viesti</translation>
     </message>
     <message>
         <source>the code is wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>koodi on väärä</translation>
     </message>
     <message>
         <source>a game is already on</source>
-        <translation type="unfinished"></translation>
+        <translation>peli on jo käynnissä</translation>
     </message>
     <message>
         <source>the host takes no players for a minute after five wrong codes</source>
-        <translation type="unfinished"></translation>
+        <translation>viiden väärän koodin jälkeen isäntä ei ota pelaajia minuuttiin</translation>
     </message>
     <message>
         <source>no answer to the greeting within 10 s</source>
-        <translation type="unfinished"></translation>
+        <translation>ei vastausta tervehdykseen 10 s:n kuluessa</translation>
     </message>
     <message>
         <source>no greeting from the host within 10 s</source>
-        <translation type="unfinished"></translation>
+        <translation>ei tervehdystä isännältä 10 s:n kuluessa</translation>
     </message>
     <message>
         <source>the other side left</source>
-        <translation type="unfinished"></translation>
+        <translation>toinen osapuoli lähti</translation>
     </message>
     <message>
         <source>the boards disagree</source>
-        <translation type="unfinished"></translation>
+        <translation>pelilaudat eivät täsmää</translation>
     </message>
 </context>
 <context>
@@ -819,11 +836,6 @@ Port: %2    Code: %3</source>
         <source>Flash calmly after a decided game: at most two colour changes a second instead of ten (also CUBILON_CALM=1).</source>
         <extracomment>--calm in the help text. CUBILON_CALM=1 is typed as it stands.</extracomment>
         <translation>Vilku rauhallisesti ratkenneen pelin jälkeen: enintään kaksi värinvaihtoa sekunnissa kymmenen sijaan (myös CUBILON_CALM=1).</translation>
-    </message>
-    <message>
-        <source>Let the computer play a side of the game: off (the default), black or white.</source>
-        <extracomment>--computer in the help text. The values off, black and white are typed as they stand. SIDE is the option&apos;s value.</extracomment>
-        <translation type="vanished">Anna tietokoneen pelata toista puolta: off (oletus), black tai white.</translation>
     </message>
     <message>
         <source>SIDE</source>
@@ -896,18 +908,6 @@ Port: %2    Code: %3</source>
         <translation>--size tarvitsee muodon LEVEYSxKORKEUS, kumpikin sivu kokonaisluku 1–%1, ei &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Without --screenshot the program needs a display (DISPLAY or WAYLAND_DISPLAY).
-Exit status: 0 success; 1 the picture cannot be written or the window cannot be
-created; 2 a bad option, no display, or a display or window system that cannot be
-opened.</source>
-        <extracomment>The end of the help text, after the options. Keep its lines within 80 characters.</extracomment>
-        <translation type="vanished">Ilman valitsinta --screenshot ohjelma tarvitsee näytön (DISPLAY tai
-WAYLAND_DISPLAY).
-Paluuarvo: 0 onnistui; 1 kuvaa ei voi kirjoittaa tai ikkunaa ei voi luoda;
-2 virheellinen valitsin, ei näyttöä, tai näyttöä tai ikkunajärjestelmää ei voi
-avata.</translation>
-    </message>
-    <message>
         <source>Try &apos;cubilon --help&apos;.</source>
         <extracomment>The line after a bad command line&apos;s message; &apos;cubilon --help&apos; is typed as it stands.</extracomment>
         <translation>Kokeile &apos;cubilon --help&apos;.</translation>
@@ -940,62 +940,62 @@ avata.</translation>
     <message>
         <source>Let the computer play a side of the game: off (the default), black or white; in a network game any side but off plays this window&apos;s colour.</source>
         <extracomment>--computer in the help text. The values off, black and white are typed as they stand. SIDE is the option&apos;s value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anna tietokoneen pelata toista puolta: off (oletus), black tai white; verkkopelissä mikä tahansa puoli paitsi off pelaa tämän ikkunan väriä.</translation>
     </message>
     <message>
         <source>Host a network game on PORT (0 picks a free port, written to stderr as &apos;port NNNN&apos;); the window starts a game as Game on does, runs the --run texts, then waits for the other player.</source>
         <extracomment>--host in the help text. &apos;port NNNN&apos; is printed as it stands.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Isännöi verkkopeliä portissa PORT (0 valitsee vapaan portin, joka kirjoitetaan stderriin muodossa &apos;port NNNN&apos;); ikkuna aloittaa pelin kuten ”Uusi peli”, suorittaa valitsimen --run tekstit ja odottaa sitten toista pelaajaa.</translation>
     </message>
     <message>
         <source>PORT</source>
         <extracomment>The value of --host as the help shows it: a TCP port number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PORT</translation>
     </message>
     <message>
         <source>Join the network game hosted at HOST, a name or address, with an optional :PORT (default 47474); IPv6 as [::1]:PORT.</source>
         <extracomment>--join in the help text. [::1]:PORT is typed as it stands.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Liity verkkopeliin, jota HOST isännöi, nimi tai osoite, valinnaisen :PORT kanssa (oletus 47474); IPv6 muodossa [::1]:PORT.</translation>
     </message>
     <message>
         <source>HOST[:PORT]</source>
         <extracomment>The value of --join as the help shows it: a host and a port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>HOST[:PORT]</translation>
     </message>
     <message>
         <source>The network game&apos;s join code, such as K7QX-2MPA: the host&apos;s code to join, or the code to host with instead of a fresh one. CUBILON_CODE keeps it out of the process list.</source>
         <extracomment>--code in the help text. K7QX-2MPA is an example code and CUBILON_CODE an environment variable: both stand as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verkkopelin liittymiskoodi, kuten K7QX-2MPA: isännän koodi liittymiseen tai koodi, jolla isännöidään uuden sijaan. CUBILON_CODE pitää sen poissa prosessilistasta.</translation>
     </message>
     <message>
         <source>CODE</source>
         <extracomment>The value of --code as the help shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>KOODI</translation>
     </message>
     <message>
         <source>The host&apos;s colour in the first game: white (the default) or black; each next game swaps colours.</source>
         <extracomment>--side in the help text. white and black are typed as they stand.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Isännän väri ensimmäisessä pelissä: white (oletus) tai black; jokainen seuraava peli vaihtaa värit.</translation>
     </message>
     <message>
         <source>COLOUR</source>
         <extracomment>The value of --side as the help shows it: a colour.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>VÄRI</translation>
     </message>
     <message>
         <source>Write each finished network game to stdout as two lines: &apos;N L M&apos; and the moves i,j,k, then the result.</source>
         <extracomment>--print-game in the help text. &apos;N L M&apos; and i,j,k stand as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kirjoita jokainen päättynyt verkkopeli stdoutiin kahtena rivinä: &apos;N L M&apos; ja siirrot i,j,k, sitten tulos.</translation>
     </message>
     <message>
         <source>End with status 0 after K finished network games; each side offers the next game two seconds after an end.</source>
         <extracomment>--games in the help text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lopeta tilalla 0, kun K verkkopeliä on päättynyt; kumpikin puoli tarjoaa seuraavaa peliä kaksi sekuntia pelin päätyttyä.</translation>
     </message>
     <message>
         <source>K</source>
         <extracomment>The value of --games as the help shows it: a count.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>K</translation>
     </message>
     <message>
         <source>Without --screenshot the program needs a display (DISPLAY or WAYLAND_DISPLAY).
@@ -1005,7 +1005,13 @@ Exit status: 0 success; 1 the picture cannot be written, the window cannot be
 created, the port cannot be had, or a joiner was refused or lost its host; 2 a bad
 option, no display, or a display or window system that cannot be opened.</source>
         <extracomment>The end of the help text, after the options. Keep its lines within 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ilman valitsinta --screenshot ohjelma tarvitsee näytön (DISPLAY tai
+WAYLAND_DISPLAY).
+Verkkopelin isäntä hyväksyy yhden pelaajan, jonka on tiedettävä liittymiskoodi;
+portti on TCP 47474, ellei --host muuta kerro.
+Paluuarvo: 0 onnistui; 1 kuvaa ei voi kirjoittaa, ikkunaa ei voi luoda, porttia
+ei saada tai liittyjä torjuttiin tai menetti isäntänsä; 2 virheellinen valitsin,
+ei näyttöä, tai näyttöä tai ikkunajärjestelmää ei voi avata.</translation>
     </message>
 </context>
 <context>

@@ -362,415 +362,432 @@ Jeu au clavier : pendant une partie, les flèches font apparaître et déplacent
     <message>
         <source>Open net: a network game is open</source>
         <extracomment>The network button&apos;s value, read by a screen reader.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le réseau : une partie en réseau est ouverte</translation>
     </message>
     <message>
         <source>Open net: no network game</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le réseau : aucune partie en réseau</translation>
     </message>
     <message>
         <source>Message: sends up to 15 characters to the other player</source>
         <extracomment>The message button&apos;s value, read by a screen reader: what it does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Message : envoie jusqu’à 15 caractères à l’autre joueur</translation>
     </message>
     <message>
         <source>Player is white: White to move</source>
         <extracomment>The player buttons&apos; values in a network game, read by a screen reader.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le joueur a les Blancs : aux Blancs de jouer</translation>
     </message>
     <message>
         <source>Player is black: Black to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Le joueur a les Noirs : aux Noirs de jouer</translation>
     </message>
     <message>
         <source>Network game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie en réseau</translation>
     </message>
 </context>
 <context>
     <name>CNetDialog</name>
     <message>
         <source>Network game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie en réseau</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>&amp;Port (0 picks a free one):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Port (0 en choisit un libre) :</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blancs</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Noirs</translation>
     </message>
     <message>
         <source>&amp;Your colour in the first game:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Votre couleur dans la première partie :</translation>
     </message>
     <message>
         <source>&amp;Host</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Starts hosting a network game with the port and colour above.</extracomment>
+        <translation>&amp;Héberger</translation>
     </message>
     <message>
         <source>Host a game</source>
-        <translation type="unfinished"></translation>
+        <translation>Héberger une partie</translation>
     </message>
     <message>
         <source>name, 192.0.2.7 or [2001:db8::7]</source>
-        <translation type="unfinished"></translation>
+        <translation>nom, 192.0.2.7 ou [2001:db8::7]</translation>
     </message>
     <message>
         <source>Host &amp;name or address:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nom ou adresse de l’hôte :</translation>
     </message>
     <message>
         <source>P&amp;ort:</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;ort :</translation>
     </message>
     <message>
         <source>&amp;Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Code :</translation>
     </message>
     <message>
         <source>&amp;Join</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rejoindre</translation>
     </message>
     <message>
         <source>Join a game</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejoindre une partie</translation>
     </message>
     <message>
         <source>Game status</source>
-        <translation type="unfinished"></translation>
+        <translation>État de la partie</translation>
     </message>
     <message>
         <source>&amp;Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Accepter</translation>
     </message>
     <message>
         <source>&amp;Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Refuser</translation>
     </message>
     <message>
         <source>&amp;New game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle partie</translation>
     </message>
     <message>
         <source>&amp;Take back my move</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Asks the other player to let this window&apos;s last move be taken back.</extracomment>
+        <translation>Repren&amp;dre mon coup</translation>
     </message>
     <message>
         <source>Message (max 15 char)</source>
-        <translation type="unfinished">Message (15 caractères max.)</translation>
+        <translation>Message (15 caractères max.)</translation>
     </message>
     <message>
         <source>&amp;Message:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Message :</translation>
     </message>
     <message>
         <source>&amp;Send</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Envoyer</translation>
     </message>
     <message>
         <source>&amp;Resign</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;bandonner</translation>
     </message>
     <message>
         <source>&amp;Leave the game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter la partie</translation>
     </message>
     <message>
         <source>Addresses:
 %1
 Port: %2    Code: %3</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is this machine&apos;s addresses, one a line; %3 is the join code, as K7QX-2MPA.</extracomment>
+        <translation>Adresses :
+%1
+Port : %2    Code : %3</translation>
     </message>
     <message>
         <source>Joined game</source>
-        <translation type="unfinished"></translation>
+        <extracomment>On the joining side, where the host sees its addresses.</extracomment>
+        <translation>Partie rejointe</translation>
     </message>
     <message>
         <source>Cannot listen on port %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écouter sur le port %1 : %2</translation>
     </message>
     <message>
         <source>Give the host&apos;s name or address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquez le nom ou l’adresse de l’hôte</translation>
     </message>
     <message>
         <source>A code has 8 letters and digits, like K7QX-2MPA</source>
-        <translation type="unfinished"></translation>
+        <translation>Un code a 8 lettres et chiffres, comme K7QX-2MPA</translation>
     </message>
 </context>
 <context>
     <name>CNetGame</name>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The colour this window plays, %1 of &quot;You play %1 · your move&quot;.</extracomment>
+        <translation>les Blancs</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>les Noirs</translation>
     </message>
     <message>
         <source>Connecting to %1 …</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is the host&apos;s name or address, with :port when the port is not the default.</extracomment>
+        <translation>Connexion à %1 …</translation>
     </message>
     <message>
         <source>A new game offered</source>
-        <translation type="unfinished"></translation>
+        <extracomment>In the status line: this window&apos;s offer was sent to the other player.</extracomment>
+        <translation>Nouvelle partie proposée</translation>
     </message>
     <message>
         <source>A new game can be offered while they are to move, or after the end</source>
-        <translation type="unfinished"></translation>
+        <extracomment>&quot;They&quot; is the other player, at the other machine.</extracomment>
+        <translation>On peut proposer une nouvelle partie quand c’est à l’adversaire de jouer, ou après la fin</translation>
     </message>
     <message>
         <source>Taking back your move offered</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprise de votre coup demandée</translation>
     </message>
     <message>
         <source>Your last move can be taken back while they are to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre dernier coup peut être repris tant que c’est à l’adversaire de jouer</translation>
     </message>
     <message>
         <source>They offer a new game: answer in Open net</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Open net is the toolbar button, named as its tooltip; its dialog has Accept and Decline.</extracomment>
+        <translation>L’adversaire propose une nouvelle partie : répondez dans « Ouvrir le réseau »</translation>
     </message>
     <message>
         <source>They ask to take back their move: answer in Open net</source>
-        <translation type="unfinished"></translation>
+        <translation>L’adversaire veut reprendre son coup : répondez dans « Ouvrir le réseau »</translation>
     </message>
     <message>
         <source>They declined</source>
-        <translation type="unfinished"></translation>
+        <translation>L’adversaire a refusé</translation>
     </message>
     <message>
         <source>They say: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L’adversaire dit : %1</translation>
     </message>
     <message>
         <source>refused: %1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Written to stderr after &quot;cubilon: &quot; when a --join run ends; %1 is a reason in lower case.</extracomment>
+        <translation>refusé : %1</translation>
     </message>
     <message>
         <source>connection lost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>connexion perdue : %1</translation>
     </message>
     <message>
         <source>Refused: %1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>In the status line; %1 is a reason in lower case, as &quot;the code is wrong&quot;.</extracomment>
+        <translation>Refusé : %1</translation>
     </message>
     <message>
         <source>Connection lost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion perdue : %1</translation>
     </message>
     <message>
         <source>Waiting for a player on port %1, code %2</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%2 is the join code, as K7QX-2MPA.</extracomment>
+        <translation>En attente d’un joueur sur le port %1, code %2</translation>
     </message>
     <message>
         <source>Waiting for the host&apos;s game</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente de la partie de l’hôte</translation>
     </message>
     <message>
         <source>You play %1 · the next game is on its way</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous jouez %1 · la partie suivante arrive</translation>
     </message>
     <message>
         <source>You play %1 · game over</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous jouez %1 · partie finie</translation>
     </message>
     <message>
         <source>You play %1 · your move</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The status line of a network game: %1 is White or Black, then whose move it is.</extracomment>
+        <translation>Vous jouez %1 · à vous de jouer</translation>
     </message>
     <message>
         <source>You play %1 · their move</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous jouez %1 · à l’adversaire</translation>
     </message>
 </context>
 <context>
     <name>CNetLink</name>
     <message>
         <source>cannot reach %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de joindre %1 : %2</translation>
     </message>
     <message>
         <source>no answer from %1 within 10 s</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de réponse de %1 en 10 s</translation>
     </message>
     <message>
         <source>the other side closed the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>l’autre côté a fermé la connexion</translation>
     </message>
     <message>
         <source>the other side reads nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>l’autre côté ne lit rien</translation>
     </message>
 </context>
 <context>
     <name>CNetReason</name>
     <message>
         <source>ACCEPT of no standing offer</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A reason a network game&apos;s connection ended, shown after &quot;Connection lost: &quot;. The words in capitals, i,j,k, code, busy, locked, new and undo are the protocol&apos;s own: keep them.</extracomment>
+        <translation>ACCEPT sans offre en cours</translation>
     </message>
     <message>
         <source>BYE text beyond ASCII</source>
-        <translation type="unfinished"></translation>
+        <translation>BYE avec un texte hors ASCII</translation>
     </message>
     <message>
         <source>CUBILON VERSION NONCE expected</source>
-        <translation type="unfinished"></translation>
+        <translation>CUBILON VERSION NONCE attendu</translation>
     </message>
     <message>
         <source>DECLINE of moves not played</source>
-        <translation type="unfinished"></translation>
+        <translation>DECLINE de coups non joués</translation>
     </message>
     <message>
         <source>GAME N L M COLOUR COUNT expected</source>
-        <translation type="unfinished"></translation>
+        <translation>GAME N L M COLOUR COUNT attendu</translation>
     </message>
     <message>
         <source>JOIN NONCE PROOF expected</source>
-        <translation type="unfinished"></translation>
+        <translation>JOIN NONCE PROOF attendu</translation>
     </message>
     <message>
         <source>MOVE i,j,k expected</source>
-        <translation type="unfinished"></translation>
+        <translation>MOVE i,j,k attendu</translation>
     </message>
     <message>
         <source>REFUSED code, busy or locked expected</source>
-        <translation type="unfinished"></translation>
+        <translation>REFUSED code, busy ou locked attendu</translation>
     </message>
     <message>
         <source>RESIGN after the end</source>
-        <translation type="unfinished"></translation>
+        <translation>RESIGN après la fin</translation>
     </message>
     <message>
         <source>SAY text is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>SAY avec un texte qui n’est pas en UTF-8</translation>
     </message>
     <message>
         <source>SAY text of 1 to 15 characters expected</source>
-        <translation type="unfinished"></translation>
+        <translation>SAY avec un texte de 1 à 15 caractères attendu</translation>
     </message>
     <message>
         <source>WELCOME PROOF expected</source>
-        <translation type="unfinished"></translation>
+        <translation>WELCOME PROOF attendu</translation>
     </message>
     <message>
         <source>a move after the end of the game</source>
-        <translation type="unfinished"></translation>
+        <translation>un coup après la fin de la partie</translation>
     </message>
     <message>
         <source>a move of the game is not legal</source>
-        <translation type="unfinished"></translation>
+        <translation>un coup de la partie n’est pas permis</translation>
     </message>
     <message>
         <source>a move off the board</source>
-        <translation type="unfinished"></translation>
+        <translation>un coup hors du plateau</translation>
     </message>
     <message>
         <source>a move on a taken place</source>
-        <translation type="unfinished"></translation>
+        <translation>un coup sur une case prise</translation>
     </message>
     <message>
         <source>a move out of turn</source>
-        <translation type="unfinished"></translation>
+        <translation>un coup hors de son tour</translation>
     </message>
     <message>
         <source>a wrong code was tried</source>
-        <translation type="unfinished"></translation>
+        <translation>un code erroné a été essayé</translation>
     </message>
     <message>
         <source>an offer for moves not played</source>
-        <translation type="unfinished"></translation>
+        <translation>une offre pour des coups non joués</translation>
     </message>
     <message>
         <source>an offer out of turn</source>
-        <translation type="unfinished"></translation>
+        <translation>une offre hors de son tour</translation>
     </message>
     <message>
         <source>byte beyond ASCII in a line</source>
-        <translation type="unfinished"></translation>
+        <translation>octet hors ASCII dans une ligne</translation>
     </message>
     <message>
         <source>control character in a line</source>
-        <translation type="unfinished"></translation>
+        <translation>caractère de contrôle dans une ligne</translation>
     </message>
     <message>
         <source>line longer than 512 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne de plus de 512 octets</translation>
     </message>
     <message>
         <source>new or undo and a move count expected</source>
-        <translation type="unfinished"></translation>
+        <translation>new ou undo et un nombre de coups attendus</translation>
     </message>
     <message>
         <source>no fields expected</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun champ attendu</translation>
     </message>
     <message>
         <source>no word from the other side for 30 s</source>
-        <translation type="unfinished"></translation>
+        <translation>rien de l’autre côté depuis 30 s</translation>
     </message>
     <message>
         <source>the game&apos;s moves were cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>les coups de la partie sont arrivés incomplets</translation>
     </message>
     <message>
         <source>the host does not know the code</source>
-        <translation type="unfinished"></translation>
+        <translation>l’hôte ne connaît pas le code</translation>
     </message>
     <message>
         <source>the joiner&apos;s nonce repeats the host&apos;s</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The joiner: the player who connects; a nonce is the random word of each side&apos;s greeting.</extracomment>
+        <translation>le nonce de celui qui rejoint répète celui de l’hôte</translation>
     </message>
     <message>
         <source>too many lines</source>
-        <translation type="unfinished"></translation>
+        <translation>trop de lignes</translation>
     </message>
     <message>
         <source>too many pings</source>
-        <translation type="unfinished"></translation>
+        <translation>trop de pings</translation>
     </message>
     <message>
         <source>unknown message</source>
-        <translation type="unfinished"></translation>
+        <translation>message inconnu</translation>
     </message>
     <message>
         <source>the code is wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>le code est erroné</translation>
     </message>
     <message>
         <source>a game is already on</source>
-        <translation type="unfinished"></translation>
+        <translation>une partie est déjà en cours</translation>
     </message>
     <message>
         <source>the host takes no players for a minute after five wrong codes</source>
-        <translation type="unfinished"></translation>
+        <translation>après cinq codes erronés, l’hôte n’accepte plus de joueur pendant une minute</translation>
     </message>
     <message>
         <source>no answer to the greeting within 10 s</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de réponse au salut en 10 s</translation>
     </message>
     <message>
         <source>no greeting from the host within 10 s</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de salut de l’hôte en 10 s</translation>
     </message>
     <message>
         <source>the other side left</source>
-        <translation type="unfinished"></translation>
+        <translation>l’autre côté est parti</translation>
     </message>
     <message>
         <source>the boards disagree</source>
-        <translation type="unfinished"></translation>
+        <translation>les plateaux ne concordent pas</translation>
     </message>
 </context>
 <context>
@@ -819,11 +836,6 @@ Port: %2    Code: %3</source>
         <source>Flash calmly after a decided game: at most two colour changes a second instead of ten (also CUBILON_CALM=1).</source>
         <extracomment>--calm in the help text. CUBILON_CALM=1 is typed as it stands.</extracomment>
         <translation>Clignoter calmement après une partie décidée : au plus deux changements de couleur par seconde au lieu de dix (aussi CUBILON_CALM=1).</translation>
-    </message>
-    <message>
-        <source>Let the computer play a side of the game: off (the default), black or white.</source>
-        <extracomment>--computer in the help text. The values off, black and white are typed as they stand. SIDE is the option&apos;s value.</extracomment>
-        <translation type="vanished">Faire jouer un camp par l’ordinateur : off (par défaut), black ou white.</translation>
     </message>
     <message>
         <source>SIDE</source>
@@ -896,18 +908,6 @@ Port: %2    Code: %3</source>
         <translation>--size demande LARGEURxHAUTEUR, chaque côté un nombre entier de 1 à %1, pas &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Without --screenshot the program needs a display (DISPLAY or WAYLAND_DISPLAY).
-Exit status: 0 success; 1 the picture cannot be written or the window cannot be
-created; 2 a bad option, no display, or a display or window system that cannot be
-opened.</source>
-        <extracomment>The end of the help text, after the options. Keep its lines within 80 characters.</extracomment>
-        <translation type="vanished">Sans --screenshot, le programme a besoin d’un affichage (DISPLAY ou
-WAYLAND_DISPLAY).
-Code de sortie : 0 succès ; 1 l’image ne peut pas être écrite ou la fenêtre ne
-peut pas être créée ; 2 une option erronée, aucun affichage, ou un affichage ou
-un système de fenêtres qui ne peut pas être ouvert.</translation>
-    </message>
-    <message>
         <source>Try &apos;cubilon --help&apos;.</source>
         <extracomment>The line after a bad command line&apos;s message; &apos;cubilon --help&apos; is typed as it stands.</extracomment>
         <translation>Essayez &apos;cubilon --help&apos;.</translation>
@@ -940,62 +940,62 @@ un système de fenêtres qui ne peut pas être ouvert.</translation>
     <message>
         <source>Let the computer play a side of the game: off (the default), black or white; in a network game any side but off plays this window&apos;s colour.</source>
         <extracomment>--computer in the help text. The values off, black and white are typed as they stand. SIDE is the option&apos;s value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Faire jouer un camp par l’ordinateur : off (par défaut), black ou white ; dans une partie en réseau, tout camp sauf off joue la couleur de cette fenêtre.</translation>
     </message>
     <message>
         <source>Host a network game on PORT (0 picks a free port, written to stderr as &apos;port NNNN&apos;); the window starts a game as Game on does, runs the --run texts, then waits for the other player.</source>
         <extracomment>--host in the help text. &apos;port NNNN&apos; is printed as it stands.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Héberger une partie en réseau sur PORT (0 choisit un port libre, écrit sur stderr sous la forme &apos;port NNNN&apos;) ; la fenêtre lance une partie comme « Nouvelle partie », exécute les textes de --run, puis attend l’autre joueur.</translation>
     </message>
     <message>
         <source>PORT</source>
         <extracomment>The value of --host as the help shows it: a TCP port number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PORT</translation>
     </message>
     <message>
         <source>Join the network game hosted at HOST, a name or address, with an optional :PORT (default 47474); IPv6 as [::1]:PORT.</source>
         <extracomment>--join in the help text. [::1]:PORT is typed as it stands.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rejoindre la partie en réseau hébergée sur HOST, un nom ou une adresse, avec un :PORT facultatif (47474 par défaut) ; IPv6 sous la forme [::1]:PORT.</translation>
     </message>
     <message>
         <source>HOST[:PORT]</source>
         <extracomment>The value of --join as the help shows it: a host and a port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>HOST[:PORT]</translation>
     </message>
     <message>
         <source>The network game&apos;s join code, such as K7QX-2MPA: the host&apos;s code to join, or the code to host with instead of a fresh one. CUBILON_CODE keeps it out of the process list.</source>
         <extracomment>--code in the help text. K7QX-2MPA is an example code and CUBILON_CODE an environment variable: both stand as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le code d’accès de la partie en réseau, par exemple K7QX-2MPA : le code de l’hôte pour rejoindre, ou le code avec lequel héberger au lieu d’un nouveau. CUBILON_CODE le tient hors de la liste des processus.</translation>
     </message>
     <message>
         <source>CODE</source>
         <extracomment>The value of --code as the help shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CODE</translation>
     </message>
     <message>
         <source>The host&apos;s colour in the first game: white (the default) or black; each next game swaps colours.</source>
         <extracomment>--side in the help text. white and black are typed as they stand.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La couleur de l’hôte dans la première partie : white (par défaut) ou black ; chaque partie suivante échange les couleurs.</translation>
     </message>
     <message>
         <source>COLOUR</source>
         <extracomment>The value of --side as the help shows it: a colour.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>COULEUR</translation>
     </message>
     <message>
         <source>Write each finished network game to stdout as two lines: &apos;N L M&apos; and the moves i,j,k, then the result.</source>
         <extracomment>--print-game in the help text. &apos;N L M&apos; and i,j,k stand as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Écrire chaque partie en réseau finie sur stdout en deux lignes : &apos;N L M&apos; et les coups i,j,k, puis le résultat.</translation>
     </message>
     <message>
         <source>End with status 0 after K finished network games; each side offers the next game two seconds after an end.</source>
         <extracomment>--games in the help text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Finir avec le code 0 après K parties en réseau finies ; chaque camp propose la partie suivante deux secondes après une fin.</translation>
     </message>
     <message>
         <source>K</source>
         <extracomment>The value of --games as the help shows it: a count.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>K</translation>
     </message>
     <message>
         <source>Without --screenshot the program needs a display (DISPLAY or WAYLAND_DISPLAY).
@@ -1005,7 +1005,14 @@ Exit status: 0 success; 1 the picture cannot be written, the window cannot be
 created, the port cannot be had, or a joiner was refused or lost its host; 2 a bad
 option, no display, or a display or window system that cannot be opened.</source>
         <extracomment>The end of the help text, after the options. Keep its lines within 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sans --screenshot, le programme a besoin d’un affichage (DISPLAY ou
+WAYLAND_DISPLAY).
+L’hôte d’une partie en réseau accepte un joueur, qui doit connaître son code
+d’accès ; le port est TCP 47474 sauf indication contraire de --host.
+Code de sortie : 0 succès ; 1 l’image ne peut pas être écrite, la fenêtre ne
+peut pas être créée, le port ne peut pas être obtenu, ou un joueur qui rejoint a
+été refusé ou a perdu son hôte ; 2 une option erronée, aucun affichage, ou un
+affichage ou un système de fenêtres qui ne peut pas être ouvert.</translation>
     </message>
 </context>
 <context>

@@ -362,415 +362,432 @@ Gioco con la tastiera: in una partita i tasti freccia mostrano e muovono un curs
     <message>
         <source>Open net: a network game is open</source>
         <extracomment>The network button&apos;s value, read by a screen reader.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Apri rete: una partita in rete è aperta</translation>
     </message>
     <message>
         <source>Open net: no network game</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri rete: nessuna partita in rete</translation>
     </message>
     <message>
         <source>Message: sends up to 15 characters to the other player</source>
         <extracomment>The message button&apos;s value, read by a screen reader: what it does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio: invia fino a 15 caratteri all’altro giocatore</translation>
     </message>
     <message>
         <source>Player is white: White to move</source>
         <extracomment>The player buttons&apos; values in a network game, read by a screen reader.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il giocatore ha il Bianco: tocca al Bianco</translation>
     </message>
     <message>
         <source>Player is black: Black to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Il giocatore ha il Nero: tocca al Nero</translation>
     </message>
     <message>
         <source>Network game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partita in rete</translation>
     </message>
 </context>
 <context>
     <name>CNetDialog</name>
     <message>
         <source>Network game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partita in rete</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta</translation>
     </message>
     <message>
         <source>&amp;Port (0 picks a free one):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Porta (0 ne sceglie una libera):</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Bianco</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Nero</translation>
     </message>
     <message>
         <source>&amp;Your colour in the first game:</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo &amp;colore nella prima partita:</translation>
     </message>
     <message>
         <source>&amp;Host</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Starts hosting a network game with the port and colour above.</extracomment>
+        <translation>&amp;Ospita</translation>
     </message>
     <message>
         <source>Host a game</source>
-        <translation type="unfinished"></translation>
+        <translation>Ospita una partita</translation>
     </message>
     <message>
         <source>name, 192.0.2.7 or [2001:db8::7]</source>
-        <translation type="unfinished"></translation>
+        <translation>nome, 192.0.2.7 o [2001:db8::7]</translation>
     </message>
     <message>
         <source>Host &amp;name or address:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nome o indirizzo dell’host:</translation>
     </message>
     <message>
         <source>P&amp;ort:</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;orta:</translation>
     </message>
     <message>
         <source>&amp;Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Codice:</translation>
     </message>
     <message>
         <source>&amp;Join</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unisciti</translation>
     </message>
     <message>
         <source>Join a game</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisciti a una partita</translation>
     </message>
     <message>
         <source>Game status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato della partita</translation>
     </message>
     <message>
         <source>&amp;Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Accetta</translation>
     </message>
     <message>
         <source>&amp;Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rifiuta</translation>
     </message>
     <message>
         <source>&amp;New game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuova partita</translation>
     </message>
     <message>
         <source>&amp;Take back my move</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Asks the other player to let this window&apos;s last move be taken back.</extracomment>
+        <translation>Annulla la mia m&amp;ossa</translation>
     </message>
     <message>
         <source>Message (max 15 char)</source>
-        <translation type="unfinished">Messaggio (max 15 caratteri)</translation>
+        <translation>Messaggio (max 15 caratteri)</translation>
     </message>
     <message>
         <source>&amp;Message:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Messaggio:</translation>
     </message>
     <message>
         <source>&amp;Send</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Invia</translation>
     </message>
     <message>
         <source>&amp;Resign</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;bbandona</translation>
     </message>
     <message>
         <source>&amp;Leave the game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci dalla partita</translation>
     </message>
     <message>
         <source>Addresses:
 %1
 Port: %2    Code: %3</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is this machine&apos;s addresses, one a line; %3 is the join code, as K7QX-2MPA.</extracomment>
+        <translation>Indirizzi:
+%1
+Porta: %2    Codice: %3</translation>
     </message>
     <message>
         <source>Joined game</source>
-        <translation type="unfinished"></translation>
+        <extracomment>On the joining side, where the host sees its addresses.</extracomment>
+        <translation>Partita raggiunta</translation>
     </message>
     <message>
         <source>Cannot listen on port %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ascoltare sulla porta %1: %2</translation>
     </message>
     <message>
         <source>Give the host&apos;s name or address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica il nome o l’indirizzo dell’host</translation>
     </message>
     <message>
         <source>A code has 8 letters and digits, like K7QX-2MPA</source>
-        <translation type="unfinished"></translation>
+        <translation>Un codice ha 8 lettere e cifre, come K7QX-2MPA</translation>
     </message>
 </context>
 <context>
     <name>CNetGame</name>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The colour this window plays, %1 of &quot;You play %1 · your move&quot;.</extracomment>
+        <translation>Bianco</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Nero</translation>
     </message>
     <message>
         <source>Connecting to %1 …</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is the host&apos;s name or address, with :port when the port is not the default.</extracomment>
+        <translation>Connessione a %1 …</translation>
     </message>
     <message>
         <source>A new game offered</source>
-        <translation type="unfinished"></translation>
+        <extracomment>In the status line: this window&apos;s offer was sent to the other player.</extracomment>
+        <translation>Nuova partita proposta</translation>
     </message>
     <message>
         <source>A new game can be offered while they are to move, or after the end</source>
-        <translation type="unfinished"></translation>
+        <extracomment>&quot;They&quot; is the other player, at the other machine.</extracomment>
+        <translation>Una nuova partita si può proporre quando tocca all’avversario, o dopo la fine</translation>
     </message>
     <message>
         <source>Taking back your move offered</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiesto di annullare la tua mossa</translation>
     </message>
     <message>
         <source>Your last move can be taken back while they are to move</source>
-        <translation type="unfinished"></translation>
+        <translation>La tua ultima mossa si può annullare finché tocca all’avversario</translation>
     </message>
     <message>
         <source>They offer a new game: answer in Open net</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Open net is the toolbar button, named as its tooltip; its dialog has Accept and Decline.</extracomment>
+        <translation>L’avversario propone una nuova partita: rispondi in Apri rete</translation>
     </message>
     <message>
         <source>They ask to take back their move: answer in Open net</source>
-        <translation type="unfinished"></translation>
+        <translation>L’avversario chiede di annullare la sua mossa: rispondi in Apri rete</translation>
     </message>
     <message>
         <source>They declined</source>
-        <translation type="unfinished"></translation>
+        <translation>L’avversario ha rifiutato</translation>
     </message>
     <message>
         <source>They say: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L’avversario dice: %1</translation>
     </message>
     <message>
         <source>refused: %1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Written to stderr after &quot;cubilon: &quot; when a --join run ends; %1 is a reason in lower case.</extracomment>
+        <translation>rifiutato: %1</translation>
     </message>
     <message>
         <source>connection lost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>connessione persa: %1</translation>
     </message>
     <message>
         <source>Refused: %1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>In the status line; %1 is a reason in lower case, as &quot;the code is wrong&quot;.</extracomment>
+        <translation>Rifiutato: %1</translation>
     </message>
     <message>
         <source>Connection lost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione persa: %1</translation>
     </message>
     <message>
         <source>Waiting for a player on port %1, code %2</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%2 is the join code, as K7QX-2MPA.</extracomment>
+        <translation>In attesa di un giocatore sulla porta %1, codice %2</translation>
     </message>
     <message>
         <source>Waiting for the host&apos;s game</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa della partita dell’host</translation>
     </message>
     <message>
         <source>You play %1 · the next game is on its way</source>
-        <translation type="unfinished"></translation>
+        <translation>Giochi col %1 · la prossima partita sta arrivando</translation>
     </message>
     <message>
         <source>You play %1 · game over</source>
-        <translation type="unfinished"></translation>
+        <translation>Giochi col %1 · partita finita</translation>
     </message>
     <message>
         <source>You play %1 · your move</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The status line of a network game: %1 is White or Black, then whose move it is.</extracomment>
+        <translation>Giochi col %1 · tocca a te</translation>
     </message>
     <message>
         <source>You play %1 · their move</source>
-        <translation type="unfinished"></translation>
+        <translation>Giochi col %1 · tocca all’avversario</translation>
     </message>
 </context>
 <context>
     <name>CNetLink</name>
     <message>
         <source>cannot reach %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile raggiungere %1: %2</translation>
     </message>
     <message>
         <source>no answer from %1 within 10 s</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna risposta da %1 entro 10 s</translation>
     </message>
     <message>
         <source>the other side closed the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>l’altra parte ha chiuso la connessione</translation>
     </message>
     <message>
         <source>the other side reads nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>l’altra parte non legge nulla</translation>
     </message>
 </context>
 <context>
     <name>CNetReason</name>
     <message>
         <source>ACCEPT of no standing offer</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A reason a network game&apos;s connection ended, shown after &quot;Connection lost: &quot;. The words in capitals, i,j,k, code, busy, locked, new and undo are the protocol&apos;s own: keep them.</extracomment>
+        <translation>ACCEPT senza un’offerta in sospeso</translation>
     </message>
     <message>
         <source>BYE text beyond ASCII</source>
-        <translation type="unfinished"></translation>
+        <translation>BYE con testo fuori da ASCII</translation>
     </message>
     <message>
         <source>CUBILON VERSION NONCE expected</source>
-        <translation type="unfinished"></translation>
+        <translation>atteso CUBILON VERSION NONCE</translation>
     </message>
     <message>
         <source>DECLINE of moves not played</source>
-        <translation type="unfinished"></translation>
+        <translation>DECLINE di mosse non giocate</translation>
     </message>
     <message>
         <source>GAME N L M COLOUR COUNT expected</source>
-        <translation type="unfinished"></translation>
+        <translation>atteso GAME N L M COLOUR COUNT</translation>
     </message>
     <message>
         <source>JOIN NONCE PROOF expected</source>
-        <translation type="unfinished"></translation>
+        <translation>atteso JOIN NONCE PROOF</translation>
     </message>
     <message>
         <source>MOVE i,j,k expected</source>
-        <translation type="unfinished"></translation>
+        <translation>atteso MOVE i,j,k</translation>
     </message>
     <message>
         <source>REFUSED code, busy or locked expected</source>
-        <translation type="unfinished"></translation>
+        <translation>atteso REFUSED code, busy o locked</translation>
     </message>
     <message>
         <source>RESIGN after the end</source>
-        <translation type="unfinished"></translation>
+        <translation>RESIGN dopo la fine</translation>
     </message>
     <message>
         <source>SAY text is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>SAY con testo che non è UTF-8</translation>
     </message>
     <message>
         <source>SAY text of 1 to 15 characters expected</source>
-        <translation type="unfinished"></translation>
+        <translation>atteso SAY con un testo da 1 a 15 caratteri</translation>
     </message>
     <message>
         <source>WELCOME PROOF expected</source>
-        <translation type="unfinished"></translation>
+        <translation>atteso WELCOME PROOF</translation>
     </message>
     <message>
         <source>a move after the end of the game</source>
-        <translation type="unfinished"></translation>
+        <translation>una mossa dopo la fine della partita</translation>
     </message>
     <message>
         <source>a move of the game is not legal</source>
-        <translation type="unfinished"></translation>
+        <translation>una mossa della partita non è valida</translation>
     </message>
     <message>
         <source>a move off the board</source>
-        <translation type="unfinished"></translation>
+        <translation>una mossa fuori dalla scacchiera</translation>
     </message>
     <message>
         <source>a move on a taken place</source>
-        <translation type="unfinished"></translation>
+        <translation>una mossa su un posto occupato</translation>
     </message>
     <message>
         <source>a move out of turn</source>
-        <translation type="unfinished"></translation>
+        <translation>una mossa fuori turno</translation>
     </message>
     <message>
         <source>a wrong code was tried</source>
-        <translation type="unfinished"></translation>
+        <translation>è stato provato un codice errato</translation>
     </message>
     <message>
         <source>an offer for moves not played</source>
-        <translation type="unfinished"></translation>
+        <translation>un’offerta per mosse non giocate</translation>
     </message>
     <message>
         <source>an offer out of turn</source>
-        <translation type="unfinished"></translation>
+        <translation>un’offerta fuori turno</translation>
     </message>
     <message>
         <source>byte beyond ASCII in a line</source>
-        <translation type="unfinished"></translation>
+        <translation>byte fuori da ASCII in una riga</translation>
     </message>
     <message>
         <source>control character in a line</source>
-        <translation type="unfinished"></translation>
+        <translation>carattere di controllo in una riga</translation>
     </message>
     <message>
         <source>line longer than 512 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>riga più lunga di 512 byte</translation>
     </message>
     <message>
         <source>new or undo and a move count expected</source>
-        <translation type="unfinished"></translation>
+        <translation>attesi new o undo e un numero di mosse</translation>
     </message>
     <message>
         <source>no fields expected</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun campo atteso</translation>
     </message>
     <message>
         <source>no word from the other side for 30 s</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna parola dall’altra parte da 30 s</translation>
     </message>
     <message>
         <source>the game&apos;s moves were cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>le mosse della partita sono arrivate incomplete</translation>
     </message>
     <message>
         <source>the host does not know the code</source>
-        <translation type="unfinished"></translation>
+        <translation>l’host non conosce il codice</translation>
     </message>
     <message>
         <source>the joiner&apos;s nonce repeats the host&apos;s</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The joiner: the player who connects; a nonce is the random word of each side&apos;s greeting.</extracomment>
+        <translation>il nonce di chi si unisce ripete quello dell’host</translation>
     </message>
     <message>
         <source>too many lines</source>
-        <translation type="unfinished"></translation>
+        <translation>troppe righe</translation>
     </message>
     <message>
         <source>too many pings</source>
-        <translation type="unfinished"></translation>
+        <translation>troppi ping</translation>
     </message>
     <message>
         <source>unknown message</source>
-        <translation type="unfinished"></translation>
+        <translation>messaggio sconosciuto</translation>
     </message>
     <message>
         <source>the code is wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>il codice è errato</translation>
     </message>
     <message>
         <source>a game is already on</source>
-        <translation type="unfinished"></translation>
+        <translation>una partita è già in corso</translation>
     </message>
     <message>
         <source>the host takes no players for a minute after five wrong codes</source>
-        <translation type="unfinished"></translation>
+        <translation>dopo cinque codici errati l’host non accetta giocatori per un minuto</translation>
     </message>
     <message>
         <source>no answer to the greeting within 10 s</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna risposta al saluto entro 10 s</translation>
     </message>
     <message>
         <source>no greeting from the host within 10 s</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun saluto dall’host entro 10 s</translation>
     </message>
     <message>
         <source>the other side left</source>
-        <translation type="unfinished"></translation>
+        <translation>l’altra parte se n’è andata</translation>
     </message>
     <message>
         <source>the boards disagree</source>
-        <translation type="unfinished"></translation>
+        <translation>le scacchiere non coincidono</translation>
     </message>
 </context>
 <context>
@@ -819,11 +836,6 @@ Port: %2    Code: %3</source>
         <source>Flash calmly after a decided game: at most two colour changes a second instead of ten (also CUBILON_CALM=1).</source>
         <extracomment>--calm in the help text. CUBILON_CALM=1 is typed as it stands.</extracomment>
         <translation>Lampeggia con calma dopo una partita decisa: al massimo due cambi di colore al secondo invece di dieci (anche CUBILON_CALM=1).</translation>
-    </message>
-    <message>
-        <source>Let the computer play a side of the game: off (the default), black or white.</source>
-        <extracomment>--computer in the help text. The values off, black and white are typed as they stand. SIDE is the option&apos;s value.</extracomment>
-        <translation type="vanished">Fa giocare al computer un colore della partita: off (predefinito), black o white.</translation>
     </message>
     <message>
         <source>SIDE</source>
@@ -896,18 +908,6 @@ Port: %2    Code: %3</source>
         <translation>--size richiede LARGHEZZAxALTEZZA, ogni lato un numero intero da 1 a %1, non &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Without --screenshot the program needs a display (DISPLAY or WAYLAND_DISPLAY).
-Exit status: 0 success; 1 the picture cannot be written or the window cannot be
-created; 2 a bad option, no display, or a display or window system that cannot be
-opened.</source>
-        <extracomment>The end of the help text, after the options. Keep its lines within 80 characters.</extracomment>
-        <translation type="vanished">Senza --screenshot il programma ha bisogno di un display (DISPLAY o
-WAYLAND_DISPLAY).
-Stato di uscita: 0 successo; 1 l&apos;immagine non può essere scritta o la finestra
-non può essere creata; 2 un&apos;opzione errata, nessun display, o un display o un
-sistema di finestre che non si può aprire.</translation>
-    </message>
-    <message>
         <source>Try &apos;cubilon --help&apos;.</source>
         <extracomment>The line after a bad command line&apos;s message; &apos;cubilon --help&apos; is typed as it stands.</extracomment>
         <translation>Prova &apos;cubilon --help&apos;.</translation>
@@ -940,62 +940,62 @@ sistema di finestre che non si può aprire.</translation>
     <message>
         <source>Let the computer play a side of the game: off (the default), black or white; in a network game any side but off plays this window&apos;s colour.</source>
         <extracomment>--computer in the help text. The values off, black and white are typed as they stand. SIDE is the option&apos;s value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fa giocare al computer un colore della partita: off (predefinito), black o white; in una partita in rete ogni colore tranne off gioca il colore di questa finestra.</translation>
     </message>
     <message>
         <source>Host a network game on PORT (0 picks a free port, written to stderr as &apos;port NNNN&apos;); the window starts a game as Game on does, runs the --run texts, then waits for the other player.</source>
         <extracomment>--host in the help text. &apos;port NNNN&apos; is printed as it stands.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ospita una partita in rete su PORT (0 sceglie una porta libera, scritta su stderr come &apos;port NNNN&apos;); la finestra inizia una partita come «Nuova partita», esegue i testi di --run e poi attende l&apos;altro giocatore.</translation>
     </message>
     <message>
         <source>PORT</source>
         <extracomment>The value of --host as the help shows it: a TCP port number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PORT</translation>
     </message>
     <message>
         <source>Join the network game hosted at HOST, a name or address, with an optional :PORT (default 47474); IPv6 as [::1]:PORT.</source>
         <extracomment>--join in the help text. [::1]:PORT is typed as it stands.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Si unisce alla partita in rete ospitata su HOST, un nome o un indirizzo, con un :PORT facoltativo (predefinito 47474); IPv6 come [::1]:PORT.</translation>
     </message>
     <message>
         <source>HOST[:PORT]</source>
         <extracomment>The value of --join as the help shows it: a host and a port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>HOST[:PORT]</translation>
     </message>
     <message>
         <source>The network game&apos;s join code, such as K7QX-2MPA: the host&apos;s code to join, or the code to host with instead of a fresh one. CUBILON_CODE keeps it out of the process list.</source>
         <extracomment>--code in the help text. K7QX-2MPA is an example code and CUBILON_CODE an environment variable: both stand as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il codice di accesso della partita in rete, come K7QX-2MPA: il codice dell&apos;host per unirsi, o il codice con cui ospitare invece di uno nuovo. CUBILON_CODE lo tiene fuori dall&apos;elenco dei processi.</translation>
     </message>
     <message>
         <source>CODE</source>
         <extracomment>The value of --code as the help shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CODICE</translation>
     </message>
     <message>
         <source>The host&apos;s colour in the first game: white (the default) or black; each next game swaps colours.</source>
         <extracomment>--side in the help text. white and black are typed as they stand.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il colore dell&apos;host nella prima partita: white (predefinito) o black; ogni partita successiva scambia i colori.</translation>
     </message>
     <message>
         <source>COLOUR</source>
         <extracomment>The value of --side as the help shows it: a colour.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>COLORE</translation>
     </message>
     <message>
         <source>Write each finished network game to stdout as two lines: &apos;N L M&apos; and the moves i,j,k, then the result.</source>
         <extracomment>--print-game in the help text. &apos;N L M&apos; and i,j,k stand as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scrive ogni partita in rete finita su stdout in due righe: &apos;N L M&apos; e le mosse i,j,k, poi il risultato.</translation>
     </message>
     <message>
         <source>End with status 0 after K finished network games; each side offers the next game two seconds after an end.</source>
         <extracomment>--games in the help text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Termina con stato 0 dopo K partite in rete finite; ogni parte propone la partita successiva due secondi dopo una fine.</translation>
     </message>
     <message>
         <source>K</source>
         <extracomment>The value of --games as the help shows it: a count.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>K</translation>
     </message>
     <message>
         <source>Without --screenshot the program needs a display (DISPLAY or WAYLAND_DISPLAY).
@@ -1005,7 +1005,14 @@ Exit status: 0 success; 1 the picture cannot be written, the window cannot be
 created, the port cannot be had, or a joiner was refused or lost its host; 2 a bad
 option, no display, or a display or window system that cannot be opened.</source>
         <extracomment>The end of the help text, after the options. Keep its lines within 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Senza --screenshot il programma ha bisogno di un display (DISPLAY o
+WAYLAND_DISPLAY).
+L&apos;host di una partita in rete accetta un giocatore, che deve conoscerne il
+codice di accesso; la porta è TCP 47474 salvo diversa indicazione di --host.
+Stato di uscita: 0 successo; 1 l&apos;immagine non può essere scritta, la finestra
+non può essere creata, la porta non è disponibile, o chi si unisce è stato
+rifiutato o ha perso l&apos;host; 2 un&apos;opzione errata, nessun display, o un display o
+un sistema di finestre che non si può aprire.</translation>
     </message>
 </context>
 <context>

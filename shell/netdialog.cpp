@@ -93,6 +93,7 @@ CNetDialog::CNetDialog(CNetGame& net, QWidget* parent) : QDialog(parent), m_net(
   m_hostColour->addItem(tr("White"));
   m_hostColour->addItem(tr("Black"));
   hostForm->addRow(tr("&Your colour in the first game:"), m_hostColour);
+  //: Starts hosting a network game with the port and colour above.
   m_hostButton = new QPushButton(tr("&Host"), hostPage);
   hostForm->addRow(m_hostButton);
   m_tabs->addTab(hostPage, tr("Host a game"));
@@ -132,6 +133,7 @@ CNetDialog::CNetDialog(CNetGame& net, QWidget* parent) : QDialog(parent), m_net(
   m_decline = new QPushButton(tr("&Decline"), game);
   AddButtonRow(gameLayout, m_accept, m_decline);
   m_newGame = new QPushButton(tr("&New game"), game);
+  //: Asks the other player to let this window's last move be taken back.
   m_takeBack = new QPushButton(tr("&Take back my move"), game);
   AddButtonRow(gameLayout, m_newGame, m_takeBack);
   auto* say = new QHBoxLayout;
@@ -188,11 +190,13 @@ void CNetDialog::Update() {
   m_pages->setCurrentIndex(open ? 1 : 0);
   if (!open) return;
   if (m_net.Hosting())
+    //: %1 is this machine's addresses, one a line; %3 is the join code, as K7QX-2MPA.
     m_where->setText(tr("Addresses:\n%1\nPort: %2    Code: %3")
                          .arg(MachineAddresses())
                          .arg(m_net.Port())
                          .arg(ShownJoinCode(m_net.Code())));
   else
+    //: On the joining side, where the host sees its addresses.
     m_where->setText(tr("Joined game"));
   m_status->setText(m_net.Status());
   cubilon::net::Offer offer;

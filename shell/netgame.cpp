@@ -24,6 +24,8 @@ using cubilon::net::Offer;
 
 // The session's reasons (English, as they also travel in BYE lines), translated where shown.
 const char* const kReasons[] = {
+    //: A reason a network game's connection ended, shown after "Connection lost: ". The words in
+    //: capitals, i,j,k, code, busy, locked, new and undo are the protocol's own: keep them.
     QT_TRANSLATE_NOOP("CNetReason", "ACCEPT of no standing offer"),
     QT_TRANSLATE_NOOP("CNetReason", "BYE text beyond ASCII"),
     QT_TRANSLATE_NOOP("CNetReason", "CUBILON VERSION NONCE expected"),
@@ -52,6 +54,7 @@ const char* const kReasons[] = {
     QT_TRANSLATE_NOOP("CNetReason", "no word from the other side for 30 s"),
     QT_TRANSLATE_NOOP("CNetReason", "the game's moves were cut short"),
     QT_TRANSLATE_NOOP("CNetReason", "the host does not know the code"),
+    //: The joiner: the player who connects; a nonce is the random word of each side's greeting.
     QT_TRANSLATE_NOOP("CNetReason", "the joiner's nonce repeats the host's"),
     QT_TRANSLATE_NOOP("CNetReason", "too many lines"),
     QT_TRANSLATE_NOOP("CNetReason", "too many pings"),
@@ -74,6 +77,7 @@ QString ShownReason(const std::string& text) {
 }
 
 QString Colour(bool white) {
+  //: The colour this window plays, %1 of "You play %1 · your move".
   return white ? QCoreApplication::translate("CNetGame", "White")
                : QCoreApplication::translate("CNetGame", "Black");
 }
@@ -132,6 +136,7 @@ void CNetGame::Join(const QString& host, quint16 port, const QByteArray& code) {
   m_awaitGame = true;
   m_frame.m_game.SetNetOpen(true);
   UpdateHold();
+  //: %1 is the host's name or address, with :port when the port is not the default.
   SetStatus(tr("Connecting to %1 …").arg(Printable(m_peerName)));
   m_link.Connect(host, port, code);
 }
@@ -164,8 +169,10 @@ void CNetGame::OfferNew() {
   Offer standing;
   if (OfferStanding(&standing) && standing == Offer::kNew) return Answer(true);
   if (m_link.Act([](cubilon::net::Session& s) { return s.MakeOffer(Offer::kNew); }))
+    //: In the status line: this window's offer was sent to the other player.
     ShowNotice(tr("A new game offered"));
   else if (m_connected)
+    //: "They" is the other player, at the other machine.
     ShowNotice(tr("A new game can be offered while they are to move, or after the end"));
 }
 
@@ -246,6 +253,7 @@ void CNetGame::OnEvent(const Event& e) {
       if (m_computerPlays || (m_games > 0 && e.offer == Offer::kNew)) {
         Answer(true);
       } else {
+        //: Open net is the toolbar button, named as its tooltip; its dialog has Accept and Decline.
         ShowNotice(e.offer == Offer::kNew ? tr("They offer a new game: answer in Open net")
                                           : tr("They ask to take back their move: answer in Open net"));
       }
@@ -294,12 +302,14 @@ void CNetGame::Lost(const Event& e) {
     return;
   }
   if (!Hosting() && m_exitOnFailure) {
+    //: Written to stderr after "cubilon: " when a --join run ends; %1 is a reason in lower case.
     const QByteArray line = "cubilon: " + (e.ended == Ended::kRefused ? tr("refused: %1") : tr("connection lost: %1")).arg(reason).toLocal8Bit() + "\n";
     std::fputs(line.constData(), stderr);
     std::fflush(stderr);
     emit Finished(1);
     return;
   }
+  //: In the status line; %1 is a reason in lower case, as "the code is wrong".
   const QString what = e.ended == Ended::kRefused ? tr("Refused: %1").arg(reason) : tr("Connection lost: %1").arg(reason);
   SetStatus(Hosting() ? what + " · " + Waiting() : what);
 }
@@ -445,6 +455,7 @@ void CNetGame::Record(const QString& result) {
 }
 
 QString CNetGame::Waiting() const {
+  //: %2 is the join code, as K7QX-2MPA.
   return tr("Waiting for a player on port %1, code %2").arg(m_link.Port()).arg(ShownJoinCode(m_code));
 }
 
@@ -469,6 +480,7 @@ QString CNetGame::Status() const {
   if (m_resigned || game.Decided())
     return tr("You play %1 · game over").arg(Colour(m_localWhite));
   const bool yours = game.whiteToMove == m_localWhite;
+  //: The status line of a network game: %1 is White or Black, then whose move it is.
   return yours ? tr("You play %1 · your move").arg(Colour(m_localWhite))
                : tr("You play %1 · their move").arg(Colour(m_localWhite));
 }

@@ -57,6 +57,7 @@ void CNetLink::Connect(const QString& host, quint16 port, const QByteArray& code
   connect(socket, &QTcpSocket::errorOccurred, this, [this, socket, host]() {
     if (socket != m_socket) return;
     if (!m_session)
+      //: A reason after "Connection lost: ": %1 is the host, %2 the system's error text.
       Drop(tr("cannot reach %1: %2").arg(host, socket->errorString()));
     else
       Drop(socket->errorString());

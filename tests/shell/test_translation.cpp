@@ -2,8 +2,10 @@
 // then shows in it.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLocale>
@@ -17,6 +19,8 @@
 #include "res/strings.h"
 #include "shell/cubeview.h"
 #include "shell/mainframe.h"
+#include "shell/netdialog.h"
+#include "shell/netgame.h"
 #include "shell/translation.h"
 
 namespace {
@@ -169,5 +173,61 @@ TEST(Translation, ShippedLanguagesInTheFrame) {
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(board->text(QAccessible::Name).toStdString(), c.named);
     EXPECT_EQ(board->text(QAccessible::Description).toStdString(), c.board);
+  }
+}
+
+// The network dialog in each shipped language: on each of its pages (host, join, the open
+// game) every label and button has one accelerator, on a letter, and no two share one; the
+// dialog's own Close button counts on each page. And in Russian, the language whose texts run
+// longest, the host's waiting text fits two lines of the status line's network pane.
+TEST(Translation, TheNetworkDialogInEachShippedLanguage) {
+  EnglishAfterwards restore;
+  for (const char* locale :
+       {"de_DE", "es_ES", "fi_FI", "fr_FR", "it_IT", "pl_PL", "pt_BR", "ru_RU", "C"}) {
+    SCOPED_TRACE(locale);
+    LoadTranslations(QLocale(locale));
+    CMainFrame frame;
+    ASSERT_TRUE(frame.Create("Cubilon"));
+    frame.m_timer.stop();
+    CNetDialog dialog(frame.Net(), &frame);
+    QList<QAbstractButton*> shared;
+    for (QAbstractButton* b : dialog.findChildren<QAbstractButton*>())
+      if (b->parentWidget() != nullptr && !dialog.m_tabs->isAncestorOf(b) &&
+          !dialog.m_leave->parentWidget()->isAncestorOf(b) && b->parentWidget() != dialog.m_tabs)
+        shared << b;
+    for (QWidget* page :
+         {dialog.m_tabs->widget(0), dialog.m_tabs->widget(1), dialog.m_leave->parentWidget()}) {
+      QStringList texts;
+      for (QAbstractButton* b : page->findChildren<QAbstractButton*>()) texts << b->text();
+      for (QAbstractButton* b : shared) texts << b->text();
+      for (QLabel* l : page->findChildren<QLabel*>())
+        if (l->buddy() != nullptr) texts << l->text();
+      QString keys;
+      for (const QString& text : texts) {
+        if (!text.contains('&')) continue;  // Qt's own Close has none
+        const qsizetype at = text.indexOf('&');
+        EXPECT_EQ(text.count('&'), 1) << text.toStdString();
+        ASSERT_LT(at + 1, text.size()) << text.toStdString();
+        const QChar key = text[at + 1].toLower();
+        EXPECT_TRUE(key.isLetter()) << text.toStdString();
+        EXPECT_FALSE(keys.contains(key)) << text.toStdString() << " shares its accelerator";
+        keys += key;
+      }
+      EXPECT_GE(keys.size(), 3);
+    }
+    if (QString(locale) != "ru_RU") continue;
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    QString reason;
+    ASSERT_TRUE(frame.Net().Host(0, "K7QX2MPA", true, &reason)) << reason.toStdString();
+    QApplication::processEvents();
+    const QLabel* pane = frame.m_netPane;
+    EXPECT_TRUE(pane->text().startsWith("Ожидание игрока на порту ")) << pane->text().toStdString();
+    const QFontMetrics metrics(pane->font());
+    const QRect wrapped = metrics.boundingRect(QRect(0, 0, pane->contentsRect().width(), 1000),
+                                               Qt::TextWordWrap, pane->text());
+    EXPECT_LE(wrapped.height(), 2 * metrics.lineSpacing()) << pane->text().toStdString();
+    frame.Net().Leave();
+    g_gameOver = 0;
   }
 }
