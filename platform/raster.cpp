@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 namespace raster {
@@ -194,24 +195,147 @@ namespace {
 
 // StepLine for a line whose both ends lie inside the target: the same steps from the same
 // error, without the set-up clipping needs. Inside a target every coordinate and difference
-// is below 2^13, so plain ints hold them.
-inline void StepInside(const Target& t, POINT a, POINT b, std::uint32_t pixel) {
+// is below 2^13, so plain ints hold them. Each step hands put the offset of its pixel, `at`
+// being the offset of a's: the painter writes there, the shape recorder keeps it.
+template <typename Put>
+inline void StepInside(std::ptrdiff_t width, POINT a, POINT b, std::ptrdiff_t at, Put put) {
   const int dx = b.x - a.x, dy = b.y - a.y;
   const int adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
   const std::ptrdiff_t sx = dx < 0 ? -1 : 1;
-  const std::ptrdiff_t sy = dy < 0 ? -std::ptrdiff_t{t.width} : t.width;
+  const std::ptrdiff_t sy = dy < 0 ? -width : width;
   const bool xMajor = adx >= ady;
   const int am = xMajor ? adx : ady, twoAn = 2 * (xMajor ? ady : adx), twoAm = 2 * am;
   const std::ptrdiff_t stepMajor = xMajor ? sx : sy, stepBoth = sx + sy;
-  std::uint32_t* p = t.pixels + static_cast<std::ptrdiff_t>(a.y) * t.width + a.x;
   int e = -am;
   for (int n = am; n > 0; --n) {
-    *p = pixel;
+    put(at);
     e += twoAn;
     const bool carry = e >= 0;
     e -= carry ? twoAm : 0;
-    p += carry ? stepBoth : stepMajor;
+    at += carry ? stepBoth : stepMajor;
   }
+}
+
+// ---- shapes drawn again at other places -----------------------------------------------------
+// A frame draws many copies of one shape at whole-pixel offsets: every cube of a frame is the
+// same hexagon, its points truncated at one of a few sub-pixel phases, and the next frame
+// turns it only a little. With every point inside the target, the pixels of a polygon or a
+// path depend only on the points relative to the first one and on the row length, never on
+// where it stands. So the raster keeps what it drew as offsets from the first point's pixel
+// and paints a copy from them, with no scan conversion and no stepping, in a few loops of
+// plain stores: a fill as four-pixel blocks (which may overlap within a span) and single
+// pixels for spans under four, lines as pixels, each pixel once and in memory order. The
+// tables are fixed, so nothing is allocated; when the pool is full everything in it is
+// dropped at once. Like the object tables, they serve the one thread that draws.
+
+constexpr int kShapePoints = 12;              // shapes with more points draw directly
+constexpr int kShapeSlots = 1024;             // direct-mapped by a hash of the shape
+constexpr std::int32_t kShapePool = 1 << 18;  // words of all kept shapes
+constexpr std::int64_t kShapeMost = kShapePool / 32;  // larger shapes draw directly
+
+enum ShapeKind { kPolygonShape = 1, kPathShape = 2 };
+
+struct Shape {
+  std::uint32_t generation;  // the pool generation it was kept in; any other: empty
+  int kind, width, count;    // width: the row length its offsets were made for
+  std::uint64_t key[kShapePoints];  // the points less the origin, y in the low half
+  std::int32_t begin;                   // its first word in the pool
+  std::int32_t blocks, singles, lines;  // words of each part, in this order
+};
+
+Shape g_shapes[kShapeSlots];
+std::int32_t g_shapeWords[kShapePool];
+std::int32_t g_shapeUsed = 0;
+std::uint32_t g_shapeGeneration = 1;
+
+// Whether a shape of count points in this target may be kept: few enough points, and pixel
+// offsets within 32 bits.
+bool ShapeFits(const Target& t, int count) {
+  return count <= kShapePoints && std::int64_t{t.width} * t.height < (std::int64_t{1} << 31);
+}
+
+// The slot of the shape made of points less origin; true when it holds that shape already.
+// Otherwise the slot takes the new key, empty until KeepShape.
+bool FindShape(ShapeKind kind, int width, POINT origin, const POINT* points, int count,
+               Shape** slot) {
+  std::uint64_t key[kShapePoints];
+  std::uint64_t h = static_cast<std::uint64_t>(count) << 8 | kind;
+  for (int i = 0; i < count; ++i) {
+    key[i] = std::uint64_t{static_cast<std::uint32_t>(points[i].x - origin.x)} << 32 |
+             static_cast<std::uint32_t>(points[i].y - origin.y);
+    h = (h ^ key[i]) * 0x9E3779B97F4A7C15u;
+  }
+  Shape* s = &g_shapes[(h >> 54) & (kShapeSlots - 1)];
+  *slot = s;
+  std::uint64_t differ = static_cast<std::uint64_t>((s->kind ^ kind) | (s->width ^ width) |
+                                                    (s->count ^ count)) |
+                         (s->generation ^ g_shapeGeneration);
+  for (int i = 0; i < count; ++i) differ |= s->key[i] ^ key[i];
+  if (differ == 0) return true;
+  s->generation = 0;
+  s->kind = kind;
+  s->width = width;
+  s->count = count;
+  std::memcpy(s->key, key, sizeof key[0] * count);
+  return false;
+}
+
+// Room for at most `most` words of a new shape, or null for a shape too large to keep.
+std::int32_t* ShapeRoom(std::int64_t most) {
+  if (most > kShapeMost) return nullptr;
+  if (g_shapeUsed + most > kShapePool) {
+    g_shapeUsed = 0;
+    if (++g_shapeGeneration == 0) {  // after 2^32 rounds: no old slot may look current
+      for (Shape& s : g_shapes) s.generation = 0;
+      g_shapeGeneration = 1;
+    }
+  }
+  return g_shapeWords + g_shapeUsed;
+}
+
+// Takes the words written at ShapeRoom's pointer as the shape's parts.
+void KeepShape(Shape* s, std::int32_t blocks, std::int32_t singles, std::int32_t lines) {
+  s->begin = g_shapeUsed;
+  s->blocks = blocks;
+  s->singles = singles;
+  s->lines = lines;
+  s->generation = g_shapeGeneration;
+  g_shapeUsed += blocks + singles + lines;
+}
+
+// Sorts the pixel offsets [begin, end) and drops repeats; returns how many are left. Lines of
+// one colour may be painted in any order, and a pixel stepped twice (where a path goes back
+// over itself) needs painting once.
+std::int32_t KeepOnce(std::int32_t* begin, std::int32_t* end) {
+  std::sort(begin, end);
+  return static_cast<std::int32_t>(std::unique(begin, end) - begin);
+}
+
+void PaintPixels(std::uint32_t* origin, const std::int32_t* at, std::int32_t n,
+                 std::uint32_t pixel) {
+  for (; n > 0; --n) origin[*at++] = pixel;
+}
+
+// The number of pixels stepped along the path from `from` through points.
+std::int64_t PathSteps(POINT from, const POINT* points, int count) {
+  std::int64_t steps = 0;
+  for (int i = 0; i < count; ++i) {
+    steps += std::max(std::abs(std::int64_t{points[i].x} - from.x),
+                      std::abs(std::int64_t{points[i].y} - from.y));
+    from = points[i];
+  }
+  return steps;
+}
+
+// Keeps the offsets from origin of the pixels of a path that lies inside the target.
+std::int32_t* KeepPath(std::ptrdiff_t width, POINT origin, POINT from, const POINT* points,
+                       int count, std::int32_t* out) {
+  for (int i = 0; i < count; ++i) {
+    StepInside(width, from, points[i], (from.y - origin.y) * width + (from.x - origin.x),
+               [&out](std::ptrdiff_t at) { *out++ = static_cast<std::int32_t>(at); });
+    from = points[i];
+  }
+  return out;
 }
 
 }  // namespace
@@ -229,8 +353,26 @@ void StepPath(const Target& t, POINT from, const POINT* points, int count, std::
   }
   POINT a = from;
   if (left >= 0 && top >= 0 && right < t.width && bottom < t.height) {
+    const std::ptrdiff_t width = t.width;
+    std::uint32_t* origin = t.pixels + from.y * width + from.x;
+    Shape* shape = nullptr;
+    if (ShapeFits(t, count) && !FindShape(kPathShape, t.width, from, points, count, &shape)) {
+      std::int32_t* out = ShapeRoom(PathSteps(from, points, count));
+      if (out == nullptr) {
+        shape = nullptr;
+      } else {
+        std::int32_t* end = KeepPath(width, from, from, points, count, out);
+        KeepShape(shape, 0, 0, KeepOnce(out, end));
+      }
+    }
+    if (shape != nullptr) {
+      PaintPixels(origin, g_shapeWords + shape->begin, shape->lines, pixel);
+      return;
+    }
+    std::uint32_t* px = t.pixels;
     for (int i = 0; i < count; ++i) {
-      StepInside(t, a, points[i], pixel);
+      StepInside(width, a, points[i], a.y * width + a.x,
+                 [px, pixel](std::ptrdiff_t at) { px[at] = pixel; });
       a = points[i];
     }
   } else {
@@ -346,12 +488,13 @@ inline void FillBetween(std::uint32_t* row, int y, int stop, Edge* ea, Edge* eb,
   *eb = b;
 }
 
-}  // namespace
-
-// Even-odd fill sampled at pixel centres, one horizontal span at a time. Rows are taken in
-// runs over which the set of crossing edges stays the same; a run crossed by two edges (every
-// row of a convex polygon) keeps both in registers and needs no sorting.
-void FillPolygon(const Target& t, const POINT* points, int count, std::uint32_t pixel) {
+// Even-odd scan conversion sampled at pixel centres, one horizontal span at a time, handed to
+// rows: Between(y, stop, a, b, within) takes the rows [y, stop) lying between two edges and
+// leaves the edges at stop; Span(y, left, right) takes one span of a row crossed by more.
+// Rows are taken in runs over which the set of crossing edges stays the same; a run crossed
+// by two edges (every row of a convex polygon) keeps both in registers and needs no sorting.
+template <typename Rows>
+void ScanPolygon(const Target& t, const POINT* points, int count, Rows& rows) {
   Edge store[kMaxPolygonPoints];
   Edge* edges[kMaxPolygonPoints];  // by first row
   int n = 0;
@@ -376,15 +519,11 @@ void FillPolygon(const Target& t, const POINT* points, int count, std::uint32_t 
     int stop = next < n ? edges[next]->top : t.height;
     for (int i = 0; i < activeCount; ++i) stop = std::min(stop, active[i]->bottom);
 
-    std::uint32_t* row = t.pixels + static_cast<std::size_t>(y) * t.width;
     if (activeCount == 2) {
-      if (within)
-        FillBetween<false>(row, y, stop, active[0], active[1], t.width, pixel);
-      else
-        FillBetween<true>(row, y, stop, active[0], active[1], t.width, pixel);
+      rows.Between(y, stop, active[0], active[1], within);
       y = stop;
     } else {
-      for (; y < stop; ++y, row += t.width) {
+      for (; y < stop; ++y) {
         for (int i = 0; i < activeCount; ++i) {
           std::int64_t x = active[i]->x;
           int j = i;
@@ -392,8 +531,7 @@ void FillPolygon(const Target& t, const POINT* points, int count, std::uint32_t 
           xs[j] = x;
           StepEdge(active[i]);
         }
-        for (int i = 0; i + 1 < activeCount; i += 2)
-          FillSpan(row, xs[i], xs[i + 1], t.width, pixel);
+        for (int i = 0; i + 1 < activeCount; i += 2) rows.Span(y, xs[i], xs[i + 1]);
       }
     }
     int kept = 0;
@@ -402,6 +540,136 @@ void FillPolygon(const Target& t, const POINT* points, int count, std::uint32_t 
     }
     activeCount = kept;
   }
+}
+
+// The rows of a scan painted into the target, clipped where a point lies outside 0 .. width.
+struct PaintRows {
+  const Target& t;
+  std::uint32_t pixel;
+
+  void Between(int y, int stop, Edge* a, Edge* b, bool within) {
+    std::uint32_t* row = t.pixels + static_cast<std::size_t>(y) * t.width;
+    if (within)
+      FillBetween<false>(row, y, stop, a, b, t.width, pixel);
+    else
+      FillBetween<true>(row, y, stop, a, b, t.width, pixel);
+  }
+  void Span(int y, std::int64_t left, std::int64_t right) {
+    FillSpan(t.pixels + static_cast<std::size_t>(y) * t.width, left, right, t.width, pixel);
+  }
+};
+
+// The rows of a scan of a polygon wholly inside the target, kept as pairs of words: the
+// offset of the span's first pixel from the origin's pixel, and its length. Inside, no span
+// needs clipping.
+struct KeepRows {
+  std::ptrdiff_t width;
+  POINT origin;
+  std::int32_t* out;
+
+  void Keep(std::ptrdiff_t at, std::int64_t n) {
+    out[0] = static_cast<std::int32_t>(at);
+    out[1] = static_cast<std::int32_t>(n);
+    out += 2;
+  }
+  void Between(int y, int stop, Edge* ea, Edge* eb, bool) {
+    Edge a = *ea, b = *eb;
+    std::ptrdiff_t row = (y - origin.y) * width - origin.x;
+    for (; y < stop; ++y, row += width) {
+      const std::int64_t left = std::min(a.x, b.x), right = std::max(a.x, b.x);
+      if (left < right) Keep(row + left, right - left);
+      StepEdge(&a);
+      StepEdge(&b);
+    }
+    *ea = a;
+    *eb = b;
+  }
+  void Span(int y, std::int64_t left, std::int64_t right) {
+    if (left < right) Keep((y - origin.y) * width - origin.x + left, right - left);
+  }
+};
+
+// The spans of one polygon's scan before they become blocks; a polygon with more rows than
+// this holds is drawn directly.
+std::int32_t g_spanWords[kShapeMost];
+
+// Keeps the polygon's fill and its closed border as a shape, or returns false when it is too
+// large to keep.
+bool KeepPolygon(const Target& t, const POINT* points, int count, int rows, Shape* shape) {
+  // A row is crossed by count edges at most: count / 2 spans of two words.
+  if (std::int64_t{rows} * (count / 2) * 2 > kShapeMost) return false;
+  KeepRows keep{t.width, points[0], g_spanWords};
+  ScanPolygon(t, points, count, keep);
+  std::int64_t blocks = 0, singles = 0;
+  for (const std::int32_t* span = g_spanWords; span < keep.out; span += 2) {
+    if (span[1] >= 4)
+      blocks += (span[1] + 3) / 4;
+    else
+      singles += span[1];
+  }
+  const POINT last = points[count - 1];
+  std::int32_t* out = ShapeRoom(blocks + singles + PathSteps(last, points, count));
+  if (out == nullptr) return false;
+  // Blocks from the front of each span, the last one ending at its end.
+  std::int32_t* single = out + blocks;
+  for (const std::int32_t* span = g_spanWords; span < keep.out; span += 2) {
+    const std::int32_t at = span[0], n = span[1];
+    if (n >= 4) {
+      for (std::int32_t i = 0; i + 4 < n; i += 4) *out++ = at + i;
+      *out++ = at + n - 4;
+    } else {
+      for (std::int32_t i = 0; i < n; ++i) *single++ = at + i;
+    }
+  }
+  std::int32_t* lines = single;
+  std::int32_t* end = KeepPath(t.width, points[0], last, points, count, lines);
+  KeepShape(shape, static_cast<std::int32_t>(blocks), static_cast<std::int32_t>(singles),
+            KeepOnce(lines, end));
+  return true;
+}
+
+}  // namespace
+
+void FillPolygon(const Target& t, const POINT* points, int count, std::uint32_t pixel) {
+  PaintRows paint{t, pixel};
+  ScanPolygon(t, points, count, paint);
+}
+
+void DrawPolygon(const Target& t, const POINT* points, int count, const std::uint32_t* fill,
+                 const std::uint32_t* pen) {
+  if (t.pixels == nullptr || count <= 0) return;
+  if (ShapeFits(t, count)) {
+    int top = points[0].y, bottom = points[0].y;
+    bool inside = true;
+    for (int i = 0; i < count; ++i) {
+      inside &= (points[i].x >= 0) & (points[i].y >= 0) & (points[i].x < t.width) &
+                (points[i].y < t.height);
+      top = std::min(top, points[i].y);
+      bottom = std::max(bottom, points[i].y);
+    }
+    Shape* shape = nullptr;
+    if (inside && !FindShape(kPolygonShape, t.width, points[0], points, count, &shape) &&
+        !KeepPolygon(t, points, count, bottom - top, shape))
+      shape = nullptr;
+    if (shape != nullptr) {
+      std::uint32_t* origin =
+          t.pixels + static_cast<std::ptrdiff_t>(points[0].y) * t.width + points[0].x;
+      const std::int32_t* at = g_shapeWords + shape->begin;
+      if (fill != nullptr) {
+        const std::uint32_t block[4] = {*fill, *fill, *fill, *fill};
+        for (std::int32_t n = shape->blocks; n > 0; --n)
+          std::memcpy(origin + *at++, block, sizeof block);
+        PaintPixels(origin, at, shape->singles, *fill);
+      }
+      at = g_shapeWords + shape->begin + shape->blocks + shape->singles;
+      if (pen != nullptr) PaintPixels(origin, at, shape->lines, *pen);
+      return;
+    }
+  }
+  if (fill != nullptr) FillPolygon(t, points, count, *fill);
+  // The closed border: from the last point through all of them, which steps every edge in
+  // the same direction as from each point to the next.
+  if (pen != nullptr) StepPath(t, points[count - 1], points, count, *pen);
 }
 
 }  // namespace raster

@@ -390,6 +390,74 @@ TEST(Raster, ExtremeCoordinatesClipExactlyAndQuickly) {
   DestroyWindow(view);
 }
 
+// A polygon or a path drawn again at another place is painted from what the raster kept of
+// it: every copy must still leave what the rules say. Random shapes of three to nine points
+// (self-crossing ones too), each drawn at places wholly inside (kept, then painted again),
+// overlapping the border (drawn directly), and on a bitmap of another row length; so many of
+// them that the kept shapes outgrow their pool and are dropped on the way.
+TEST(Raster, ShapesDrawnAgainElsewhereMatchTheRules) {
+  auto reference = [](int w, int h, const std::vector<POINT>& poly, POINT from, bool fill) {
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(w) * h, kBack);
+    for (int y = 0; fill && y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        if (InsideEvenOdd(poly, x, y)) out[y * w + x] = kRedPixel;
+      }
+    }
+    for (const POINT& to : poly) {
+      for (long long i = 0, n = Steps(from.x, from.y, to.x, to.y); i < n; ++i) {
+        LineStep s = StepAt(from.x, from.y, to.x, to.y, i);
+        if (s.x >= 0 && s.x < w && s.y >= 0 && s.y < h) out[s.y * w + s.x] = kGreenPixel;
+      }
+      from = to;
+    }
+    return out;
+  };
+  std::mt19937 random(2024);
+  std::uniform_int_distribution<int> points(3, 9), size(1, 80);
+  Canvas a(150, 120), b(97, 120);
+  HPEN pen = CreatePen(PS_SOLID, 0, kGreen);
+  HBRUSH brush = CreateSolidBrush(kRed);
+  for (Canvas* c : {&a, &b}) {
+    SelectObject(c->dc(), pen);
+    SelectObject(c->dc(), brush);
+  }
+  for (int shape = 0; shape < 500; ++shape) {
+    const int extent = size(random);
+    std::uniform_int_distribution<int> coordinate(0, extent);
+    std::vector<POINT> base(points(random));
+    for (POINT& p : base) p = POINT{coordinate(random), coordinate(random)};
+    const struct {
+      Canvas* canvas;
+      int dx, dy;
+    } places[] = {
+        {&a, 3, 2}, {&a, 150 - 1 - extent, 120 - 1 - extent}, {&a, 40, 30},
+        {&a, 150 - extent / 2, 7}, {&b, 5, 9}, {&a, -extent / 2, 50},
+    };
+    for (const auto& place : places) {
+      std::vector<POINT> poly = base;
+      for (POINT& p : poly) p = POINT{p.x + place.dx, p.y + place.dy};
+      Canvas& c = *place.canvas;
+      SCOPED_TRACE("shape " + std::to_string(shape) + " at " + Where(place.dx, place.dy) +
+                   " on " + std::to_string(c.width()));
+      c.Clear(kBack);
+      ASSERT_TRUE(Polygon(c.dc(), poly.data(), static_cast<int>(poly.size())));
+      ASSERT_EQ(c.Pixels(), reference(c.width(), c.height(), poly, poly.back(), true));
+      c.Clear(kBack);
+      MoveToEx(c.dc(), poly[0].x, poly[0].y, nullptr);
+      ASSERT_TRUE(PolylineTo(c.dc(), poly.data() + 1, static_cast<int>(poly.size()) - 1));
+      ASSERT_EQ(c.Pixels(), reference(c.width(), c.height(),
+                                      std::vector<POINT>(poly.begin() + 1, poly.end()), poly[0],
+                                      false));
+    }
+  }
+  for (Canvas* c : {&a, &b}) {
+    SelectObject(c->dc(), GetStockObject(BLACK_PEN));
+    SelectObject(c->dc(), GetStockObject(WHITE_BRUSH));
+  }
+  DeleteObject(pen);
+  DeleteObject(brush);
+}
+
 // ---- objects and contexts ------------------------------------------------------------------
 
 TEST(Objects, CountsReturnToStartAfterCreateSelectDelete) {
