@@ -125,7 +125,12 @@ int PulsePeriodFrames() {
 // path was reworked (15.2 and 17.0 times the memset), 56 and 81 us after (8.7 and 12.5 times).
 // Four runs interleaved with that build once polygons and paths are painted from kept shapes:
 // 39 to 53 us a frame against 47 to 68 us (7.4 to 10.0 times the memset against 8.4 to 11.0);
-// callgrind counts 600 thousand instructions a frame against 846 thousand.
+// callgrind counts 600 thousand instructions a frame against 846 thousand. With the kept shapes
+// in 16-bit spans and steps (224 KB of tables, from 1.2 MB) and border-crossing ones
+// painted clipped from them, seven runs interleaved with both builds before: 34 to 51 us
+// (6.9 to 9.0 times the memset, 7.7 the middle run) against 37 to 47 us (8.1 to 9.1, 8.3) and
+// 44 to 71 us (9.7 to 15.9, 10.0); callgrind 578 thousand instructions a frame against 597 and
+// 843 thousand.
 void OurRasterCycle(benchmark::State& state) {
   FrameScene f(kScenes[0]);
   f.scene.RenderFrame(1);  // the fresh buffer's first frame takes the whole area
