@@ -123,6 +123,14 @@ int PulsePeriodFrames() {
 // between one frame and the next.
 // Two runs on a shared 15-core AMD EPYC VM, one core: 96 and 103 us a frame before the frame
 // path was reworked (15.2 and 17.0 times the memset), 56 and 81 us after (8.7 and 12.5 times).
+// Four runs interleaved with that build once polygons and paths are painted from kept shapes:
+// 39 to 53 us a frame against 47 to 68 us (7.4 to 10.0 times the memset against 8.4 to 11.0);
+// callgrind counts 600 thousand instructions a frame against 846 thousand. With the kept shapes
+// in 16-bit spans and steps (224 KB of tables, from 1.2 MB), border-crossing ones painted
+// clipped from them and the outline's points made in pairs, four runs interleaved with both
+// builds before: 32 to 33 us (6.9 to 7.3 times the memset) against 36 to 38 us (8.1 to 8.5)
+// and 46 to 55 us (10.1 to 10.9); callgrind 560 thousand instructions a frame against 597 and
+// 843 thousand.
 void OurRasterCycle(benchmark::State& state) {
   FrameScene f(kScenes[0]);
   f.scene.RenderFrame(1);  // the fresh buffer's first frame takes the whole area

@@ -430,10 +430,8 @@ BOOL Polygon(HDC dc, const POINT* points, int count) {
   if (t.pixels == nullptr) return TRUE;
   const ObjectSlot& brush = g_objects[c->brush];
   const ObjectSlot& pen = g_objects[c->pen];
-  if (!brush.empty) raster::FillPolygon(t, points, count, PixelIn(*c, c->brush));
-  // The closed border: from the last point through all of them, which steps every edge in
-  // the same direction as from each point to the next.
-  if (!pen.empty) raster::StepPath(t, points[count - 1], points, count, PixelIn(*c, c->pen));
+  const std::uint32_t fill = PixelIn(*c, c->brush), line = PixelIn(*c, c->pen);
+  raster::DrawPolygon(t, points, count, brush.empty ? nullptr : &fill, pen.empty ? nullptr : &line);
   return TRUE;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 namespace raster {
@@ -194,24 +195,258 @@ namespace {
 
 // StepLine for a line whose both ends lie inside the target: the same steps from the same
 // error, without the set-up clipping needs. Inside a target every coordinate and difference
-// is below 2^13, so plain ints hold them.
-inline void StepInside(const Target& t, POINT a, POINT b, std::uint32_t pixel) {
+// is below 2^13, so plain ints hold them. Each step hands put the offset of its pixel, `at`
+// being the offset of a's: the painter writes there, the shape recorder keeps it.
+template <typename Put>
+inline void StepInside(std::ptrdiff_t width, POINT a, POINT b, std::ptrdiff_t at, Put put) {
   const int dx = b.x - a.x, dy = b.y - a.y;
   const int adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
   const std::ptrdiff_t sx = dx < 0 ? -1 : 1;
-  const std::ptrdiff_t sy = dy < 0 ? -std::ptrdiff_t{t.width} : t.width;
+  const std::ptrdiff_t sy = dy < 0 ? -width : width;
   const bool xMajor = adx >= ady;
   const int am = xMajor ? adx : ady, twoAn = 2 * (xMajor ? ady : adx), twoAm = 2 * am;
   const std::ptrdiff_t stepMajor = xMajor ? sx : sy, stepBoth = sx + sy;
-  std::uint32_t* p = t.pixels + static_cast<std::ptrdiff_t>(a.y) * t.width + a.x;
   int e = -am;
   for (int n = am; n > 0; --n) {
-    *p = pixel;
+    put(at);
     e += twoAn;
     const bool carry = e >= 0;
     e -= carry ? twoAm : 0;
-    p += carry ? stepBoth : stepMajor;
+    at += carry ? stepBoth : stepMajor;
   }
+}
+
+// ---- shapes drawn again at other places -----------------------------------------------------
+// A frame draws many copies of one shape at whole-pixel offsets: every cube of a frame is the
+// same hexagon, its points truncated at one of a few sub-pixel phases, and the next frame
+// turns it only a little. With every point inside the target, the pixels of a polygon or a
+// path depend only on the points relative to the first one and on the row length, never on
+// where it stands. So the raster keeps what it drew as offsets from the first point's pixel
+// and paints a copy from them, with no scan conversion and no stepping: a fill as its spans,
+// each a 16-bit step from the start of the one before and a 16-bit length, painted in the
+// blocks FillRow stores; lines as the 16-bit steps from each of their pixels to the next in
+// memory order, each pixel once. The tables are fixed and small (224 KB in all: the
+// program should stay near a bare window's memory), so nothing is allocated; when the pool is
+// full everything in it is dropped at once. Like the object tables, they serve the one thread
+// that draws.
+
+constexpr int kShapePoints = 12;              // shapes with more points draw directly
+constexpr int kShapeSlots = 1024;             // direct-mapped by a hash of the shape
+constexpr std::int32_t kShapePool = 1 << 16;  // 16-bit words of all kept shapes
+constexpr std::int64_t kShapeMost = 4096;     // words; larger shapes draw directly
+// Keys and steps are 16 bits wide: a target kept from is narrower and lower than this.
+constexpr int kShapeTargetMost = 1 << 14;
+
+enum ShapeKind { kPolygonShape = 1, kPathShape = 2 };
+
+struct Shape {
+  std::uint32_t generation;  // the pool generation it was kept in; any other: empty
+  std::int32_t width;        // the row length its offsets were made for
+  std::uint8_t kind, count;
+  std::uint16_t spans;              // spans of the fill, two words each
+  std::int32_t begin;               // its first word in the pool: the spans, then the lines
+  std::int32_t lines;               // line pixels, one word each
+  std::int32_t fillAt, lineAt;      // offsets of the first span's and first line pixel's pixel
+  std::int32_t keptX;               // the origin's column where it was kept
+  std::uint32_t key[kShapePoints];  // the points less the origin, 16 bits each, y low; 0 past
+                                    // the last
+};
+
+Shape g_shapes[kShapeSlots];
+std::uint16_t g_shapeWords[kShapePool];
+std::int32_t g_shapeUsed = 0;
+std::uint32_t g_shapeGeneration = 1;
+// The pixel offsets of one shape's lines while they are sorted.
+std::int32_t g_lineOffsets[kShapeMost];
+
+// Whether a shape of count points in this target may be kept.
+bool ShapeFits(const Target& t, int count) {
+  return count <= kShapePoints && t.width < kShapeTargetMost && t.height < kShapeTargetMost;
+}
+
+// The slot of the shape made of points less origin; true when it holds that shape already.
+// Otherwise the slot takes the new key, empty until KeepShape.
+// A lookup that may not claim leaves the slot as it was.
+bool FindShape(ShapeKind kind, int width, POINT origin, const POINT* points, int count,
+               Shape** slot, bool claim = true) {
+  // Zeros past the last point: the whole key compares in a few vector steps.
+  std::uint32_t key[kShapePoints] = {};
+  std::uint64_t h = static_cast<std::uint64_t>(count) << 8 | kind;
+  for (int i = 0; i < count; ++i) {
+    key[i] = static_cast<std::uint32_t>(points[i].x - origin.x) << 16 |
+             (static_cast<std::uint32_t>(points[i].y - origin.y) & 0xFFFFu);
+    h = (h ^ key[i]) * 0x9E3779B97F4A7C15u;
+  }
+  Shape* s = &g_shapes[(h >> 54) & (kShapeSlots - 1)];
+  *slot = s;
+  std::uint32_t differ =
+      static_cast<std::uint32_t>((s->kind ^ kind) | (s->width ^ width) | (s->count ^ count)) |
+      (s->generation ^ g_shapeGeneration);
+  for (int i = 0; i < kShapePoints; ++i) differ |= s->key[i] ^ key[i];
+  if (differ == 0 || !claim) return differ == 0;
+  s->generation = 0;
+  s->kind = static_cast<std::uint8_t>(kind);
+  s->width = width;
+  s->count = static_cast<std::uint8_t>(count);
+  std::memcpy(s->key, key, sizeof key);
+  return false;
+}
+
+// Room for at most `most` words of a new shape, or null for a shape too large to keep.
+std::uint16_t* ShapeRoom(std::int64_t most) {
+  if (most > kShapeMost) return nullptr;
+  if (g_shapeUsed + most > kShapePool) {
+    g_shapeUsed = 0;
+    if (++g_shapeGeneration == 0) {  // after 2^32 rounds: no old slot may look current
+      for (Shape& s : g_shapes) s.generation = 0;
+      g_shapeGeneration = 1;
+    }
+  }
+  return g_shapeWords + g_shapeUsed;
+}
+
+// Takes the words written at ShapeRoom's pointer as the shape's parts.
+void KeepShape(Shape* s, int keptX, std::int32_t fillAt, std::int32_t spans, std::int32_t lineAt,
+               std::int32_t lines) {
+  s->begin = g_shapeUsed;
+  s->keptX = keptX;
+  s->fillAt = fillAt;
+  s->spans = static_cast<std::uint16_t>(spans);
+  s->lineAt = lineAt;
+  s->lines = lines;
+  s->generation = g_shapeGeneration;
+  g_shapeUsed += 2 * spans + lines;
+}
+
+// Sorts the line pixel offsets [g_lineOffsets, end), drops repeats and writes the rest to out
+// as the steps from each to the next, the first one 0 from *first; false when a step needs
+// more than 16 bits. Lines of one colour may be painted in any order, and a pixel stepped
+// twice (where a path goes back over itself) needs painting once.
+bool KeepLines(std::int32_t* end, std::uint16_t* out, std::int32_t* first, std::int32_t* count) {
+  std::sort(g_lineOffsets, end);
+  end = std::unique(g_lineOffsets, end);
+  std::int32_t last = g_lineOffsets == end ? 0 : g_lineOffsets[0];
+  *first = last;
+  *count = static_cast<std::int32_t>(end - g_lineOffsets);
+  for (const std::int32_t* at = g_lineOffsets; at < end; ++at) {
+    if (*at - last > 0xFFFF) return false;
+    *out++ = static_cast<std::uint16_t>(*at - last);
+    last = *at;
+  }
+  return true;
+}
+
+// Paints the kept lines: count pixels, the first at `at`, each later one a step further.
+void PaintLines(std::uint32_t* at, const std::uint16_t* steps, std::int32_t count,
+                std::uint32_t pixel) {
+  for (; count >= 4; count -= 4, steps += 4) {  // four a round: a third fewer instructions
+    std::uint32_t* a = at + steps[0];
+    std::uint32_t* b = a + steps[1];
+    std::uint32_t* c = b + steps[2];
+    at = c + steps[3];
+    *a = pixel;
+    *b = pixel;
+    *c = pixel;
+    *at = pixel;
+  }
+  for (; count > 0; --count) {
+    at += *steps++;
+    *at = pixel;
+  }
+}
+
+// Whether every point lies within a target's size of the target, the nearest a shape with
+// some pixel in it can be: then the differences of a shape that was kept inside the target
+// (each below the target's size) and those of these points (below three times that, under
+// 2^16) cannot agree in their low 16 bits unless they agree, and every row and column stays
+// far within an int.
+bool NearTarget(const Target& t, POINT from, const POINT* points, int count) {
+  auto near = [&t](POINT p) {
+    return (p.x > -t.width) & (p.x < 2 * t.width) & (p.y > -t.height) & (p.y < 2 * t.height);
+  };
+  bool all = near(from);
+  for (int i = 0; i < count; ++i) all &= near(points[i]);
+  return all;
+}
+
+// Where a kept part starts in the kept picture: its first pixel's column there and its row
+// from the origin's. Kept inside the target, that column lies in 0 .. width.
+void KeptStart(const Target& t, int keptX, std::int32_t at, int* x, int* dy) {
+  const std::int32_t fromRow = at + keptX;  // offset from the start of the origin's row
+  *dy = FloorDiv(fromRow, t.width);
+  *x = fromRow - *dy * t.width;
+}
+
+// Paints kept spans with the shape's origin now at `origin`, clipped to the target. Following
+// the column of the kept picture along the steps, wrapped at the row length, tells each
+// span's row and column. (The target's fields are read once: a store of a pixel might alias
+// them.)
+void PaintSpansClipped(const Target& t, POINT origin, int keptX, std::int32_t at,
+                       const std::uint16_t* word, int spans, std::uint32_t pixel) {
+  const int width = t.width, height = t.height;
+  std::uint32_t* const pixels = t.pixels;
+  int x = 0, y = 0;
+  KeptStart(t, keptX, at, &x, &y);
+  y += origin.y;
+  const int shift = origin.x - keptX;
+  for (; spans > 0; --spans, word += 2) {
+    for (x += word[0]; x >= width; x -= width) ++y;
+    if (y >= height) return;
+    const int left = std::max(x + shift, 0), right = std::min(x + shift + word[1], width);
+    if (y >= 0 && left < right)
+      FillRow(pixels + static_cast<std::ptrdiff_t>(y) * width + left, right - left, pixel);
+  }
+}
+
+// The same for kept lines: a pixel lands when its row and its column lie inside.
+void PaintLinesClipped(const Target& t, POINT origin, int keptX, std::int32_t at,
+                       const std::uint16_t* steps, std::int32_t count, std::uint32_t pixel) {
+  const int width = t.width, height = t.height;
+  int x = 0, y = 0;
+  KeptStart(t, keptX, at, &x, &y);
+  y += origin.y;
+  const int shift = origin.x - keptX;
+  std::uint32_t* const pixels = t.pixels;
+  std::ptrdiff_t row = static_cast<std::ptrdiff_t>(y) * width + shift;  // less x: the pixel
+  bool rowInside = y >= 0 && y < height;
+  for (; count > 0; --count) {
+    x += *steps++;
+    if (x >= width) {
+      do {
+        x -= width;
+        ++y;
+        row += width;
+      } while (x >= width);
+      if (y >= height) return;
+      rowInside = y >= 0;
+    }
+    if (rowInside & (static_cast<unsigned>(x + shift) < static_cast<unsigned>(width)))
+      pixels[row + x] = pixel;
+  }
+}
+
+// The number of pixels stepped along the path from `from` through points.
+std::int64_t PathSteps(POINT from, const POINT* points, int count) {
+  std::int64_t steps = 0;
+  for (int i = 0; i < count; ++i) {
+    steps += std::max(std::abs(std::int64_t{points[i].x} - from.x),
+                      std::abs(std::int64_t{points[i].y} - from.y));
+    from = points[i];
+  }
+  return steps;
+}
+
+// Puts the offsets from origin of the pixels of a path that lies inside the target in
+// g_lineOffsets; returns their end.
+std::int32_t* StepOffsets(std::ptrdiff_t width, POINT origin, POINT from, const POINT* points,
+                          int count) {
+  std::int32_t* out = g_lineOffsets;
+  for (int i = 0; i < count; ++i) {
+    StepInside(width, from, points[i], (from.y - origin.y) * width + (from.x - origin.x),
+               [&out](std::ptrdiff_t at) { *out++ = static_cast<std::int32_t>(at); });
+    from = points[i];
+  }
+  return out;
 }
 
 }  // namespace
@@ -229,11 +464,38 @@ void StepPath(const Target& t, POINT from, const POINT* points, int count, std::
   }
   POINT a = from;
   if (left >= 0 && top >= 0 && right < t.width && bottom < t.height) {
+    const std::ptrdiff_t width = t.width;
+    std::uint32_t* origin = t.pixels + from.y * width + from.x;
+    Shape* shape = nullptr;
+    if (ShapeFits(t, count) && !FindShape(kPathShape, t.width, from, points, count, &shape)) {
+      std::uint16_t* out = ShapeRoom(PathSteps(from, points, count));
+      std::int32_t lineAt = 0, lines = 0;
+      if (out != nullptr &&
+          KeepLines(StepOffsets(width, from, from, points, count), out, &lineAt, &lines))
+        KeepShape(shape, from.x, 0, 0, lineAt, lines);
+      else
+        shape = nullptr;
+    }
+    if (shape != nullptr) {
+      PaintLines(origin + shape->lineAt, g_shapeWords + shape->begin, shape->lines, pixel);
+      return;
+    }
+    std::uint32_t* px = t.pixels;
     for (int i = 0; i < count; ++i) {
-      StepInside(t, a, points[i], pixel);
+      StepInside(width, a, points[i], a.y * width + a.x,
+                 [px, pixel](std::ptrdiff_t at) { px[at] = pixel; });
       a = points[i];
     }
   } else {
+    // A path crossing the border that was kept where it lay inside is painted from that,
+    // clipped; one not kept is not kept now either, and takes no slot from one that is.
+    Shape* shape = nullptr;
+    if (ShapeFits(t, count) && NearTarget(t, from, points, count) &&
+        FindShape(kPathShape, t.width, from, points, count, &shape, false)) {
+      PaintLinesClipped(t, from, shape->keptX, shape->lineAt, g_shapeWords + shape->begin,
+                        shape->lines, pixel);
+      return;
+    }
     for (int i = 0; i < count; ++i) {
       StepLine(t, a.x, a.y, points[i].x, points[i].y, pixel);
       a = points[i];
@@ -346,12 +608,13 @@ inline void FillBetween(std::uint32_t* row, int y, int stop, Edge* ea, Edge* eb,
   *eb = b;
 }
 
-}  // namespace
-
-// Even-odd fill sampled at pixel centres, one horizontal span at a time. Rows are taken in
-// runs over which the set of crossing edges stays the same; a run crossed by two edges (every
-// row of a convex polygon) keeps both in registers and needs no sorting.
-void FillPolygon(const Target& t, const POINT* points, int count, std::uint32_t pixel) {
+// Even-odd scan conversion sampled at pixel centres, one horizontal span at a time, handed to
+// rows: Between(y, stop, a, b, within) takes the rows [y, stop) lying between two edges and
+// leaves the edges at stop; Span(y, left, right) takes one span of a row crossed by more.
+// Rows are taken in runs over which the set of crossing edges stays the same; a run crossed
+// by two edges (every row of a convex polygon) keeps both in registers and needs no sorting.
+template <typename Rows>
+void ScanPolygon(const Target& t, const POINT* points, int count, Rows& rows) {
   Edge store[kMaxPolygonPoints];
   Edge* edges[kMaxPolygonPoints];  // by first row
   int n = 0;
@@ -376,15 +639,11 @@ void FillPolygon(const Target& t, const POINT* points, int count, std::uint32_t 
     int stop = next < n ? edges[next]->top : t.height;
     for (int i = 0; i < activeCount; ++i) stop = std::min(stop, active[i]->bottom);
 
-    std::uint32_t* row = t.pixels + static_cast<std::size_t>(y) * t.width;
     if (activeCount == 2) {
-      if (within)
-        FillBetween<false>(row, y, stop, active[0], active[1], t.width, pixel);
-      else
-        FillBetween<true>(row, y, stop, active[0], active[1], t.width, pixel);
+      rows.Between(y, stop, active[0], active[1], within);
       y = stop;
     } else {
-      for (; y < stop; ++y, row += t.width) {
+      for (; y < stop; ++y) {
         for (int i = 0; i < activeCount; ++i) {
           std::int64_t x = active[i]->x;
           int j = i;
@@ -392,8 +651,7 @@ void FillPolygon(const Target& t, const POINT* points, int count, std::uint32_t 
           xs[j] = x;
           StepEdge(active[i]);
         }
-        for (int i = 0; i + 1 < activeCount; i += 2)
-          FillSpan(row, xs[i], xs[i + 1], t.width, pixel);
+        for (int i = 0; i + 1 < activeCount; i += 2) rows.Span(y, xs[i], xs[i + 1]);
       }
     }
     int kept = 0;
@@ -402,6 +660,135 @@ void FillPolygon(const Target& t, const POINT* points, int count, std::uint32_t 
     }
     activeCount = kept;
   }
+}
+
+// The rows of a scan painted into the target, clipped where a point lies outside 0 .. width.
+struct PaintRows {
+  const Target& t;
+  std::uint32_t pixel;
+
+  void Between(int y, int stop, Edge* a, Edge* b, bool within) {
+    std::uint32_t* row = t.pixels + static_cast<std::size_t>(y) * t.width;
+    if (within)
+      FillBetween<false>(row, y, stop, a, b, t.width, pixel);
+    else
+      FillBetween<true>(row, y, stop, a, b, t.width, pixel);
+  }
+  void Span(int y, std::int64_t left, std::int64_t right) {
+    FillSpan(t.pixels + static_cast<std::size_t>(y) * t.width, left, right, t.width, pixel);
+  }
+};
+
+// The rows of a scan of a polygon wholly inside the target, kept as pairs of 16-bit words:
+// the step from the first pixel of the span before (of the first span: 0 from fillAt, its
+// offset from the origin's pixel) and the length. Inside, no span needs clipping; a step
+// wider than 16 bits marks the scan as not kept.
+struct KeepRows {
+  std::ptrdiff_t width;
+  POINT origin;
+  std::uint16_t* out;
+  std::int32_t spans = 0, fillAt = 0, last = 0;
+  bool wide = false;
+
+  void Keep(std::ptrdiff_t at, std::int64_t n) {
+    if (spans == 0) fillAt = last = static_cast<std::int32_t>(at);
+    wide |= at - last > 0xFFFF;
+    out[0] = static_cast<std::uint16_t>(at - last);
+    out[1] = static_cast<std::uint16_t>(n);
+    out += 2;
+    last = static_cast<std::int32_t>(at);
+    ++spans;
+  }
+  void Between(int y, int stop, Edge* ea, Edge* eb, bool) {
+    Edge a = *ea, b = *eb;
+    std::ptrdiff_t row = (y - origin.y) * width - origin.x;
+    for (; y < stop; ++y, row += width) {
+      const std::int64_t left = std::min(a.x, b.x), right = std::max(a.x, b.x);
+      if (left < right) Keep(row + left, right - left);
+      StepEdge(&a);
+      StepEdge(&b);
+    }
+    *ea = a;
+    *eb = b;
+  }
+  void Span(int y, std::int64_t left, std::int64_t right) {
+    if (left < right) Keep((y - origin.y) * width - origin.x + left, right - left);
+  }
+};
+
+// Keeps the polygon's fill and its closed border as a shape, or returns false when it is too
+// large to keep.
+bool KeepPolygon(const Target& t, const POINT* points, int count, int rows, Shape* shape) {
+  // A row is crossed by count edges at most: count / 2 spans of two words.
+  const POINT last = points[count - 1];
+  std::uint16_t* out =
+      ShapeRoom(std::int64_t{rows} * (count / 2) * 2 + PathSteps(last, points, count));
+  if (out == nullptr) return false;
+  KeepRows keep{t.width, points[0], out};
+  ScanPolygon(t, points, count, keep);
+  std::int32_t lineAt = 0, lines = 0;
+  if (keep.wide || keep.spans > 0xFFFF ||
+      !KeepLines(StepOffsets(t.width, points[0], last, points, count), keep.out, &lineAt, &lines))
+    return false;
+  KeepShape(shape, points[0].x, keep.fillAt, keep.spans, lineAt, lines);
+  return true;
+}
+
+}  // namespace
+
+void FillPolygon(const Target& t, const POINT* points, int count, std::uint32_t pixel) {
+  PaintRows paint{t, pixel};
+  ScanPolygon(t, points, count, paint);
+}
+
+void DrawPolygon(const Target& t, const POINT* points, int count, const std::uint32_t* fill,
+                 const std::uint32_t* pen) {
+  if (t.pixels == nullptr || count <= 0) return;
+  if (ShapeFits(t, count)) {
+    int top = points[0].y, bottom = points[0].y;
+    bool inside = true;
+    for (int i = 0; i < count; ++i) {
+      inside &= (points[i].x >= 0) & (points[i].y >= 0) & (points[i].x < t.width) &
+                (points[i].y < t.height);
+      top = std::min(top, points[i].y);
+      bottom = std::max(bottom, points[i].y);
+    }
+    // One crossing the border is painted clipped from what was kept of it inside, as paths are.
+    Shape* shape = nullptr;
+    if (inside ? !FindShape(kPolygonShape, t.width, points[0], points, count, &shape) &&
+                     !KeepPolygon(t, points, count, bottom - top, shape)
+               : !(NearTarget(t, points[0], points, count) &&
+                   FindShape(kPolygonShape, t.width, points[0], points, count, &shape, false)))
+      shape = nullptr;
+    if (shape != nullptr && !inside) {
+      const std::uint16_t* word = g_shapeWords + shape->begin;
+      if (fill != nullptr)
+        PaintSpansClipped(t, points[0], shape->keptX, shape->fillAt, word, shape->spans, *fill);
+      if (pen != nullptr)
+        PaintLinesClipped(t, points[0], shape->keptX, shape->lineAt, word + 2 * shape->spans,
+                          shape->lines, *pen);
+      return;
+    }
+    if (shape != nullptr) {
+      std::uint32_t* origin =
+          t.pixels + static_cast<std::ptrdiff_t>(points[0].y) * t.width + points[0].x;
+      const std::uint16_t* word = g_shapeWords + shape->begin;
+      if (fill != nullptr) {
+        std::uint32_t* at = origin + shape->fillAt;
+        for (int n = shape->spans; n > 0; --n, word += 2) {
+          at += word[0];
+          FillRow(at, word[1], *fill);
+        }
+      }
+      word = g_shapeWords + shape->begin + 2 * shape->spans;
+      if (pen != nullptr) PaintLines(origin + shape->lineAt, word, shape->lines, *pen);
+      return;
+    }
+  }
+  if (fill != nullptr) FillPolygon(t, points, count, *fill);
+  // The closed border: from the last point through all of them, which steps every edge in
+  // the same direction as from each point to the next.
+  if (pen != nullptr) StepPath(t, points[count - 1], points, count, *pen);
 }
 
 }  // namespace raster

@@ -26,5 +26,10 @@ void StepLine(const Target& t, int x0, int y0, int x1, int y1, std::uint32_t pix
 void StepPath(const Target& t, POINT from, const POINT* points, int count, std::uint32_t pixel);
 // Fills the pixels whose centres lie inside the polygon by the even-odd rule.
 void FillPolygon(const Target& t, const POINT* points, int count, std::uint32_t pixel);
+// Fills the polygon with *fill as FillPolygon does, then steps its closed border with *pen as
+// StepPath does from the last point; a null pixel leaves that part out. A polygon drawn before
+// at another place, inside the target, is painted from what was kept of it then.
+void DrawPolygon(const Target& t, const POINT* points, int count, const std::uint32_t* fill,
+                 const std::uint32_t* pen);
 
 }  // namespace raster

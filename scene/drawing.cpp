@@ -1,6 +1,9 @@
 // The second half of a frame: background, blink, back-to-front passes, cubes and markers.
 #include <climits>
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "scene/cubes.h"
 
@@ -219,6 +222,30 @@ void CCubes::OutlinePoints(double x, double y, POINT* points, int count) const {
   // Coordinates that all lie inside the int range (numbers, then) truncate as TruncToInt
   // would; one test over them all takes the place of its tests per value.
   double vx[11], vy[11];
+#if defined(__SSE2__)
+  // Both coordinates of a point in one register: one add, one range test and one truncating
+  // conversion (the same as static_cast's) for the pair.
+  static_assert(sizeof(DoublePoint) == 2 * sizeof(double) && sizeof(POINT) == 2 * sizeof(int),
+                "points as pairs");
+  const __m128d at = _mm_set_pd(y, x), magnitude = _mm_set1_pd(-0.0),
+                limit = _mm_set1_pd(2147483647.0);
+  __m128d all = _mm_cmpeq_pd(at, at);
+  __m128d v[11];
+  for (int p = 0; p < count; ++p) {
+    v[p] = _mm_add_pd(at, _mm_loadu_pd(&m_outline[p].x));
+    all = _mm_and_pd(all, _mm_cmplt_pd(_mm_andnot_pd(magnitude, v[p]), limit));
+  }
+  if (_mm_movemask_pd(all) == 3) {
+    for (int p = 0; p < count; ++p)
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(&points[p]), _mm_cvttpd_epi32(v[p]));
+    return;
+  }
+  for (int p = 0; p < count; ++p) {
+    _mm_storel_pd(&vx[p], v[p]);
+    _mm_storeh_pd(&vy[p], v[p]);
+  }
+  for (int p = 0; p < count; ++p) points[p] = POINT{TruncToInt(vx[p]), TruncToInt(vy[p])};
+#else
   bool plain = true;
   for (int p = 0; p < count; ++p) {
     vx[p] = x + m_outline[p].x;
@@ -231,6 +258,7 @@ void CCubes::OutlinePoints(double x, double y, POINT* points, int count) const {
   } else {
     for (int p = 0; p < count; ++p) points[p] = POINT{TruncToInt(vx[p]), TruncToInt(vy[p])};
   }
+#endif
 }
 
 void CCubes::DrawCube(double x, double y, COLORREF color, int on) {

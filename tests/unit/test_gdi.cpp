@@ -390,6 +390,124 @@ TEST(Raster, ExtremeCoordinatesClipExactlyAndQuickly) {
   DestroyWindow(view);
 }
 
+// What the rules leave of a polygon filled red (when fill) in a w x h picture, then its
+// points stepped green from `from` through all of them.
+std::vector<std::uint32_t> FilledAndStepped(int w, int h, const std::vector<POINT>& poly,
+                                            POINT from, bool fill) {
+  std::vector<std::uint32_t> out(static_cast<std::size_t>(w) * h, kBack);
+  for (int y = 0; fill && y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      if (InsideEvenOdd(poly, x, y)) out[static_cast<std::size_t>(y) * w + x] = kRedPixel;
+    }
+  }
+  for (const POINT& to : poly) {
+    for (long long i = 0, n = Steps(from.x, from.y, to.x, to.y); i < n; ++i) {
+      LineStep s = StepAt(from.x, from.y, to.x, to.y, i);
+      if (s.x >= 0 && s.x < w && s.y >= 0 && s.y < h)
+        out[static_cast<std::size_t>(s.y) * w + s.x] = kGreenPixel;
+    }
+    from = to;
+  }
+  return out;
+}
+
+// A polygon or a path drawn again at another place is painted from what the raster kept of
+// it: every copy must still leave what the rules say. Random shapes of three to nine points
+// (self-crossing ones too), each drawn at places wholly inside (kept, then painted again),
+// overlapping the border (drawn directly), and on a bitmap of another row length; so many of
+// them that the kept shapes outgrow their pool and are dropped on the way.
+TEST(Raster, ShapesDrawnAgainElsewhereMatchTheRules) {
+  auto reference = FilledAndStepped;
+  std::mt19937 random(2024);
+  std::uniform_int_distribution<int> points(3, 9), size(1, 80);
+  Canvas a(150, 120), b(97, 120);
+  HPEN pen = CreatePen(PS_SOLID, 0, kGreen);
+  HBRUSH brush = CreateSolidBrush(kRed);
+  for (Canvas* c : {&a, &b}) {
+    SelectObject(c->dc(), pen);
+    SelectObject(c->dc(), brush);
+  }
+  for (int shape = 0; shape < 500; ++shape) {
+    const int extent = size(random);
+    std::uniform_int_distribution<int> coordinate(0, extent);
+    std::vector<POINT> base(points(random));
+    for (POINT& p : base) p = POINT{coordinate(random), coordinate(random)};
+    const struct {
+      Canvas* canvas;
+      int dx, dy;
+    } places[] = {
+        {&a, 3, 2}, {&a, 150 - 1 - extent, 120 - 1 - extent}, {&a, 40, 30},
+        {&a, 150 - extent / 2, 7}, {&b, 5, 9}, {&a, -extent / 2, 50},
+    };
+    for (const auto& place : places) {
+      std::vector<POINT> poly = base;
+      for (POINT& p : poly) p = POINT{p.x + place.dx, p.y + place.dy};
+      Canvas& c = *place.canvas;
+      SCOPED_TRACE("shape " + std::to_string(shape) + " at " + Where(place.dx, place.dy) +
+                   " on " + std::to_string(c.width()));
+      c.Clear(kBack);
+      ASSERT_TRUE(Polygon(c.dc(), poly.data(), static_cast<int>(poly.size())));
+      ASSERT_EQ(c.Pixels(), reference(c.width(), c.height(), poly, poly.back(), true));
+      c.Clear(kBack);
+      MoveToEx(c.dc(), poly[0].x, poly[0].y, nullptr);
+      ASSERT_TRUE(PolylineTo(c.dc(), poly.data() + 1, static_cast<int>(poly.size()) - 1));
+      ASSERT_EQ(c.Pixels(), reference(c.width(), c.height(),
+                                      std::vector<POINT>(poly.begin() + 1, poly.end()), poly[0],
+                                      false));
+    }
+  }
+  for (Canvas* c : {&a, &b}) {
+    SelectObject(c->dc(), GetStockObject(BLACK_PEN));
+    SelectObject(c->dc(), GetStockObject(WHITE_BRUSH));
+  }
+  DeleteObject(pen);
+  DeleteObject(brush);
+}
+
+// Shapes whose kept form would need a step wider than 16 bits: a fill broken by twelve rows
+// of nothing on rows of 8000 and 8192 pixels (the widest bitmap), beside a plain one. Drawn
+// at two places each, the second where a kept copy would be painted.
+TEST(Raster, ShapesWithWideStepsStillMatchTheRules) {
+  // Rows 14 to 25 of the sliver between the two boxes hold no pixel centre.
+  const std::vector<POINT> waist = {{0, 0},  {4, 0},  {4, 2},  {3, 2},  {2, 26}, {4, 26},
+                                    {4, 28}, {0, 28}, {0, 26}, {2, 26}, {2, 2},  {0, 2}};
+  const std::vector<POINT> quad = {{0, 0}, {9, 1}, {7, 8}, {1, 6}};
+  const struct {
+    int width, height;
+    const std::vector<POINT>* shape;
+    POINT at[2];
+  } cases[] = {
+      {8000, 40, &waist, {{10, 3}, {7000, 11}}},
+      {8192, 32, &waist, {{8187, 0}, {5, 2}}},
+      {8192, 32, &quad, {{2, 1}, {8180, 20}}},
+  };
+  HPEN pen = CreatePen(PS_SOLID, 0, kGreen);
+  HBRUSH brush = CreateSolidBrush(kRed);
+  for (const auto& c : cases) {
+    Canvas canvas(c.width, c.height);
+    SelectObject(canvas.dc(), pen);
+    SelectObject(canvas.dc(), brush);
+    for (const POINT& at : c.at) {
+      std::vector<POINT> poly = *c.shape;
+      for (POINT& p : poly) p = POINT{p.x + at.x, p.y + at.y};
+      SCOPED_TRACE(std::to_string(c.width) + " wide, at " + Where(at.x, at.y));
+      canvas.Clear(kBack);
+      ASSERT_TRUE(Polygon(canvas.dc(), poly.data(), static_cast<int>(poly.size())));
+      ASSERT_EQ(canvas.Pixels(), FilledAndStepped(c.width, c.height, poly, poly.back(), true));
+      canvas.Clear(kBack);
+      MoveToEx(canvas.dc(), poly[0].x, poly[0].y, nullptr);
+      ASSERT_TRUE(PolylineTo(canvas.dc(), poly.data() + 1, static_cast<int>(poly.size()) - 1));
+      ASSERT_EQ(canvas.Pixels(),
+                FilledAndStepped(c.width, c.height,
+                                 std::vector<POINT>(poly.begin() + 1, poly.end()), poly[0], false));
+    }
+    SelectObject(canvas.dc(), GetStockObject(BLACK_PEN));
+    SelectObject(canvas.dc(), GetStockObject(WHITE_BRUSH));
+  }
+  DeleteObject(pen);
+  DeleteObject(brush);
+}
+
 // ---- objects and contexts ------------------------------------------------------------------
 
 TEST(Objects, CountsReturnToStartAfterCreateSelectDelete) {
