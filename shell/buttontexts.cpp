@@ -1,6 +1,7 @@
 // What assistive technology reads of the toolbar and the board: each button's description of
 // its present value, and the board's text, both brought up to date after every change.
 #include <QCoreApplication>
+#include <algorithm>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -106,5 +107,17 @@ void CMainFrame::DescribeButtons() {
 }
 
 void CMainFrame::DescribeBoard() {
-  if (m_wndView != nullptr) m_wndView->SetBoardText(BoardDescription(m_cubes, m_game.Snapshot()));
+  if (m_wndView == nullptr) return;
+  // Made again only when the game or the cursor changed: most refreshes are heartbeats that
+  // change neither, and the text would cost allocations every frame.
+  const GameSnapshot game = m_game.Snapshot();
+  const PlaceCoords at = m_cubes.CursorPlace();
+  const int cursor[4] = {m_cubes.m_cursorShown, at.i, at.j, at.k};
+  if (m_described && game.SamePosition(m_describedGame) && game.end == m_describedGame.end &&
+      std::equal(cursor, cursor + 4, m_describedCursor))
+    return;
+  m_described = true;
+  m_describedGame = game;
+  std::copy(cursor, cursor + 4, m_describedCursor);
+  m_wndView->SetBoardText(BoardDescription(m_cubes, game));
 }

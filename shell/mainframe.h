@@ -200,6 +200,11 @@ class CMainFrame : public QMainWindow {
     char result[16], input[16], unknownTyped[16];
   };
   StatusInputs m_statusInputs{};
+  // What the board's description was last made from: the game and the cursor (shown, i, j,
+  // k), so that a heartbeat that changes neither makes no new text.
+  GameSnapshot m_describedGame;
+  int m_describedCursor[4] = {-1, -1, -1, -1};
+  bool m_described = false;
   bool m_statusShown = false;
   QMessageBox* m_helpBox = nullptr;  // the built-in help, made at its first use
   CNetDialog* m_netDialog = nullptr;  // made at the first Open net
