@@ -179,8 +179,8 @@ void Session::Handle(const Message& m) {
       Emit(Event{Event::kJoined});
       return;
     case kHistory:
-      if (m.kind == Kind::kPing) return SendText(FormatLine(Kind::kPong));
-      if (m.kind == Kind::kPong) return;
+      // A game's moves follow its GAME line at once, nothing between them: a peer cannot keep
+      // the board waiting on a history it never finishes.
       if (m.kind != Kind::kMove) return Fail("the game's moves were cut short");
       {
         const int place = PlaceOf(m.i, m.j, m.k);

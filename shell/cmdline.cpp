@@ -377,9 +377,27 @@ bool ApplyCodeFromEnvironment(CCommandLine* line, const QByteArray& value) {
 QString Printable(const QString& text) {
   QString shown;
   shown.reserve(text.size());
-  for (const QChar c : text) {
+  for (qsizetype at = 0; at < text.size(); ++at) {
+    const QChar c = text[at];
     const char16_t u = c.unicode();
-    if (u >= 32 && u != 127 && (u < 128 || u >= 160)) {
+    // A character beyond the 16-bit plane (an emoji) stands as its pair of halves.
+    if (c.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate()) {
+      const char32_t code = QChar::surrogateToUcs4(c, text[at + 1]);
+      if (QChar::category(code) != QChar::Other_Format) {
+        shown += c;
+        shown += text[at + 1];
+        ++at;
+        continue;
+      }
+    }
+    // Invisible formatting (bidi overrides, zero widths), line and paragraph separators and
+    // lone surrogate halves are escaped like control characters: they would reorder, hide or
+    // break the one line they are shown in.
+    const QChar::Category category = c.category();
+    const bool hidden = category == QChar::Other_Format || category == QChar::Separator_Line ||
+                        category == QChar::Separator_Paragraph ||
+                        category == QChar::Other_Surrogate;
+    if (u >= 32 && u != 127 && (u < 128 || u >= 160) && !hidden) {
       shown += c;
       continue;
     }

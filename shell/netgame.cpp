@@ -212,7 +212,12 @@ void CNetGame::Resign() {
 }
 
 bool CNetGame::Say(const QString& text) {
-  const std::string bytes = text.left(cubilon::net::kMaxSayChars).toStdString();
+  // At most 15 characters, counted as the peer counts them (code points, not UTF-16 halves).
+  const QList<uint> code = text.toUcs4();
+  const std::string bytes =
+      QString::fromUcs4(reinterpret_cast<const char32_t*>(code.constData()),
+                        std::min<qsizetype>(code.size(), cubilon::net::kMaxSayChars))
+          .toStdString();
   return m_link.Act([&bytes](cubilon::net::Session& s) { return s.Say(bytes); });
 }
 
@@ -284,7 +289,8 @@ void CNetGame::OnEvent(const Event& e) {
       break;
     case Event::kSaid:
       // Plain text only: control characters escaped, at most 15 characters.
-      ShowNotice(tr("They say: %1").arg(Printable(QString::fromUtf8(e.text.c_str()).left(cubilon::net::kMaxSayChars))));
+      // The session let only 1 to 15 characters of UTF-8 through; shown as plain text.
+      ShowNotice(tr("They say: %1").arg(Printable(QString::fromUtf8(e.text.c_str()))));
       break;
     case Event::kClosed:
       Lost(e);

@@ -76,7 +76,10 @@ void CNetLink::OnNewConnection() {
   while (m_server != nullptr && m_server->hasPendingConnections()) {
     QTcpSocket* socket = m_server->nextPendingConnection();
     socket->setReadBufferSize(kReadBuffer);
-    const bool busy = m_session && !m_session->Closed();
+    // Busy only with a peer that proved the code: one that has not yet (silent, or still
+    // answering the challenge) gives way to the newcomer, so nobody without the code can hold
+    // the host's one place by connecting again and again.
+    const bool busy = m_session && !m_session->Closed() && m_session->Authenticated();
     if (busy || m_gate.Locked(Now())) {
       // One line, then the door closes; nothing the caller sends is read.
       socket->write(cubilon::net::FormatRefusal(busy ? cubilon::net::Refusal::kBusy
@@ -95,7 +98,13 @@ void CNetLink::OnNewConnection() {
 }
 
 void CNetLink::Attach(QTcpSocket* socket, Role role) {
-  if (m_socket && m_socket != socket) m_socket->deleteLater();
+  if (m_socket && m_socket != socket) {
+    // The one it replaces goes quietly: it is no longer this link's, so its close is no news.
+    QTcpSocket* old = m_socket;
+    m_socket = nullptr;
+    old->abort();
+    old->deleteLater();
+  }
   m_socket = socket;
   m_session = std::make_unique<cubilon::net::Session>(role, CodeHash(m_code), NewNonce(), Now());
   connect(socket, &QTcpSocket::readyRead, this, [this, socket]() {

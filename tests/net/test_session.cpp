@@ -218,6 +218,20 @@ TEST(NetSession, EachBadInputEndsTheConnectionWithAReasonAndNoMove) {
   }
 }
 
+// A host that sends a GAME line and then anything but its moves (pings, to keep the joiner
+// waiting on a history it never finishes) ends the connection.
+TEST(NetSession, AGamesMovesFollowItsLineWithNothingBetween) {
+  Pair pair;
+  pair.Pump();
+  ASSERT_TRUE(pair.joiner.Has(Event::kJoined) || pair.host.Has(Event::kJoined));
+  pair.joiner.session.Receive("GAME 3 3 0 black 2\nMOVE 1,1,1\nPING\n", 0);
+  for (Event& e : pair.joiner.session.TakeEvents()) pair.joiner.events.push_back(std::move(e));
+  const Event* closed = pair.joiner.Closed();
+  ASSERT_NE(closed, nullptr);
+  EXPECT_EQ(closed->text, "the game's moves were cut short");
+  EXPECT_FALSE(pair.joiner.Has(Event::kGame));
+}
+
 TEST(NetSession, AMoveAfterTheEndIsAFault) {
   Pair pair;
   pair.Start();

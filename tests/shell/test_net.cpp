@@ -213,6 +213,19 @@ TEST_F(NetGame, ASecondConnectionIsRefusedEvenWithTheRightCode) {
   EXPECT_EQ(peer.Line(), "MOVE 1,1,1") << "the game's connection goes on";
 }
 
+// A connection that has not proved the code holds no place: the next one takes it over, so a
+// silent stranger cannot keep the right player out.
+TEST_F(NetGame, ASilentStrangerGivesWayToThePlayer) {
+  Peer stranger;
+  stranger.Connect(port);
+  stranger.Line();  // the greeting, and then nothing
+  Peer peer;
+  JoinAndTakeGame(peer, "GAME 3 3 0 black 0");
+  EXPECT_TRUE(stranger.WaitClosed());
+  Click(1, 1, 1);
+  EXPECT_EQ(peer.Line(), "MOVE 1,1,1");
+}
+
 TEST_F(NetGame, FiveWrongCodesLockTheHostAndSilenceIsNotAFailure) {
   // Connections that never try a code do not count.
   for (int n = 0; n < 3; ++n) {
@@ -242,6 +255,14 @@ TEST_F(NetGame, APeersMessageIsPlainEscapedTextForAFewSeconds) {
   EXPECT_EQ(frame().m_netPane->textFormat(), Qt::PlainText);
   EXPECT_TRUE(net().Say(QString("sixteen chars!!!")));
   EXPECT_EQ(peer.Line(), "SAY sixteen chars!!") << "cut at 15 characters";
+  // Fifteen characters beyond the 16-bit plane go whole; invisible formatting and line
+  // separators show escaped, so they cannot reorder or break the line.
+  const QString emoji = QString::fromUtf8("\xF0\x9F\x8E\xB2");
+  EXPECT_TRUE(net().Say(emoji.repeated(16)));
+  EXPECT_EQ(QString::fromUtf8(peer.Line()), "SAY " + emoji.repeated(15));
+  peer.Send("SAY a\xE2\x80\xAE" "b\xE2\x80\xA8" "c\xF0\x9F\x8E\xB2\n");
+  ASSERT_TRUE(WaitFor([&] { return NetPane().contains("\\x202e"); }));
+  EXPECT_EQ(NetPane(), "They say: a\\x202eb\\x2028c" + emoji);
 }
 
 // The frame joins a host played by hand: it takes the host's rules and gives its own back.
