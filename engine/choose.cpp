@@ -14,10 +14,13 @@ namespace engine {
 
 namespace {
 
-// The exact ending search under "Lose to win" begins with at most this many places open to
-// either side, and may use this many thousandths of the move's time.
+// The exact ending search under "Lose to win" may use this many thousandths of the move's time
+// once at most kEndingPlaces places are open to either side, and kEndingProbe thousandths before:
+// how far from the end it settles depends on the lattice and the length (with lines of two it
+// often settles with twice as many places open, with lines of six with half as many).
 constexpr int kEndingPlaces = 40;
 constexpr int kEndingShare = 400;
+constexpr int kEndingProbe = 100;
 
 // What each level may use: levels 1 to 4, then the reference opponent.
 // clang-format off
@@ -312,14 +315,18 @@ std::optional<SearchResult> Engine::Impl::MisereEnding() {
   if (!misere4) return std::nullopt;
   const int m = pos.ToMove(), o = 1 - m;
   const Bits closed = pos.Completing(m) & pos.Completing(o);
-  if ((pos.FreePlaces() & ~closed).Count() > kEndingPlaces) return std::nullopt;
-  const StepDeadline deadline(*this,
-                              start + std::chrono::microseconds(std::max(1000, ms * kEndingShare)));
+  const bool near = (pos.FreePlaces() & ~closed).Count() <= kEndingPlaces;
+  const int share = near ? kEndingShare : kEndingProbe;
+  const StepDeadline deadline(*this, start + std::chrono::microseconds(std::max(1000, ms * share)));
   bool settled = false;
-  const int won = ending.WinningMove(pos, &settled);
+  int outcome = 0;
+  const int best = ending.BestMove(pos, &settled, &outcome);
   nodes += ending.nodes;
-  if (won < 0) return std::nullopt;
-  return Found(won, MoveSource::kEnding, kWinScore - 100, true);
+  if (best < 0) return std::nullopt;
+  // A drawn ending is held: every other place loses against the best replies, whatever the
+  // judgement of the search would say of it.
+  if (outcome == 0) return Found(best, MoveSource::kEnding, 0, false);
+  return Found(best, MoveSource::kEnding, kWinScore - 100, true);
 }
 
 SearchResult Engine::Impl::Searched() {

@@ -70,6 +70,18 @@ Ending::Ending(std::size_t entries) : m_table(entries), m_mask(entries - 1) {}
 void Ending::Share(int line, int delta) {
   const int len = m_geo->len;
   const std::uint8_t* places = &m_geo->linePlaces[line * len];
+  const int white = m_count[line][kWhite], black = m_count[line][kBlack];
+  if ((white == 0 || black == 0) && white + black <= len - 2) {
+    for (int q = 0; q < len; ++q) {
+      const int at = places[q];
+      if (m_cell[at] >= 0) continue;
+      if (delta > 0) {
+        if (m_liveCount[at]++ == 0) m_live.Set(at);
+      } else if (--m_liveCount[at] == 0) {
+        m_live.Clear(at);
+      }
+    }
+  }
   for (int c = 0; c < 2; ++c) {
     if (m_count[line][1 - c] != 0) continue;
     const int stones = m_count[line][c];
@@ -132,7 +144,8 @@ void Ending::Load(const Position& position) {
   std::memset(m_count, 0, sizeof m_count);
   std::memset(m_closeCount, 0, sizeof m_closeCount);
   std::memset(m_pairCount, 0, sizeof m_pairCount);
-  m_closed[0] = m_closed[1] = m_paired[0] = m_paired[1] = Bits{};
+  std::memset(m_liveCount, 0, sizeof m_liveCount);
+  m_closed[0] = m_closed[1] = m_paired[0] = m_paired[1] = m_live = Bits{};
   m_free = Bits{};
   for (int q = 0; q < m_geo->places; ++q) m_free.Set(q);
   // The lattice and length in the key, so that one table serves them all.
@@ -141,71 +154,125 @@ void Ending::Load(const Position& position) {
   // The stones in the order they were played; the colours alternate from White.
   m_toMove = kWhite;
   for (int ply = 0; ply < position.MoveCount(); ++ply) Play(m_geo->Index(position.MoveAt(ply)));
-  for (auto& k : m_killer) k = -1;
+  for (auto& side : m_killer)
+    for (auto& k : side) k = -1;
 }
 
-bool Ending::Wins(int ply) {
+namespace {
+Bits Lowest(const Bits& b) {
+  Bits one;
+  const int p = b.First();
+  if (p >= 0) one.Set(p);
+  return one;
+}
+}  // namespace
+
+Bits Ending::Candidates(const Bits& safe, const Bits& safeOther) const {
+  const Bits plain = safe & ~m_live;
+  return (safe & m_live) | Lowest(plain & safeOther) | Lowest(plain & ~safeOther);
+}
+
+// The value of a position for the side to move is 1 (it wins), 0 (a draw: the board fills with
+// no line) or -1 (it loses). Reaches(ply, target) tells whether the value is at least target,
+// 1 or 0; a move reaches 1 when the reply cannot reach 0, and 0 when the reply cannot reach 1.
+bool Ending::Reaches(int ply, int target) {
   if ((++nodes & 1023) == 0 && m_stop && m_stop()) stopped = true;
   if (stopped) return false;
   const int m = m_toMove, o = 1 - m;
   const Bits safe = m_free & ~m_closed[m];
-  // No place left but ones that complete a line of the mover's (or a full board, a draw).
-  if (!safe.Any()) return false;
+  // No place left but ones that complete a line of the mover's: a loss, or a draw on a full
+  // board.
+  if (!safe.Any()) return (m_free.Any() ? -1 : 0) >= target;
   const Bits safeOther = m_free & ~m_closed[o];
   const int otherCount = safeOther.Count();
-  if (otherCount == 0) return true;
-  if (otherCount == 1 && safe.Test(safeOther.First())) return true;  // take the other's last
+  // The other has no place left after the mover's, or the mover takes its last: the other then
+  // loses, unless the mover's place was the last free one.
+  if (otherCount == 0 || (otherCount == 1 && safe.Test(safeOther.First())))
+    return target <= 0 || m_free.Count() >= 2;
+
+  // With no live place left nothing closes any more, and the places are simply counted: both
+  // take the places either may take first; then each has its own. Whoever runs out first loses,
+  // unless no place at all is left for it to fill.
+  if (!m_live.Any()) {
+    const int reserve = (safe & ~safeOther).Count(), reserveOther = (safeOther & ~safe).Count();
+    const int common = (safe & safeOther).Count();
+    const int mine = reserve + (common + 1) / 2, theirs = reserveOther + common / 2;
+    const int dead = (m_free & ~safe & ~safeOther).Count();
+    const int value = mine > theirs ? (mine - theirs - 1 + dead > 0 ? 1 : 0)
+                                    : (theirs - mine + dead > 0 ? -1 : 0);
+    return value >= target;
+  }
 
   const std::uint64_t key = m_key ^ (m ? 0x6A09E667F3BCC909ull : 0);
   Entry& slot = Slot(key);
-  if (slot.key == key && slot.win != 0) return slot.win == 1;
+  if (slot.key != key) {
+    slot.key = key;
+    slot.low = -1;
+    slot.high = 1;
+    slot.move = 0;
+  }
+  if (slot.low >= target) return true;
+  if (slot.high < target) return false;
 
-  // Places in the order tried: the last winning place at this depth; then places the other
-  // may take as well before the mover's reserve, and within each, those that close no place
-  // to the mover, then those that spare the other none, first.
-  const Bits common = safe & safeOther, reserve = safe & m_closed[o];
+  // Places in the order tried: the last place that reached the target at this depth; then
+  // places the other may take as well before the mover's reserve, and within each, those that
+  // close no place to the mover, then those that spare the other none, first.
+  const Bits tried = Candidates(safe, safeOther);
+  const Bits common = tried & safeOther, reserve = tried & m_closed[o];
   const Bits groups[8] = {
       common & ~m_paired[m] & ~m_paired[o],  common & ~m_paired[m] & m_paired[o],
       common & m_paired[m] & ~m_paired[o],   common & m_paired[m] & m_paired[o],
       reserve & ~m_paired[m] & ~m_paired[o], reserve & ~m_paired[m] & m_paired[o],
       reserve & m_paired[m] & ~m_paired[o],  reserve & m_paired[m] & m_paired[o],
   };
-  const int killer = m_killer[ply];
-  bool win = false;
+  int* killer = &m_killer[target][ply];
+  const int reply = 1 - target;
+  bool reached = false;
   int move = -1;
-  if (killer >= 0 && safe.Test(killer)) {
-    Play(killer);
-    win = !Wins(ply + 1);
-    Undo(killer);
+  if (*killer >= 0 && tried.Test(*killer)) {
+    Play(*killer);
+    reached = !Reaches(ply + 1, reply);
+    Undo(*killer);
     if (stopped) return false;
-    if (win) move = killer;
+    if (reached) move = *killer;
   }
-  for (int group = 0; group < 8 && !win; ++group)
-    for (int w = 0; w < 4 && !win; ++w)
-      for (std::uint64_t bits = groups[group].w[w]; bits && !win; bits &= bits - 1) {
+  for (int group = 0; group < 8 && !reached; ++group)
+    for (int w = 0; w < 4 && !reached; ++w)
+      for (std::uint64_t bits = groups[group].w[w]; bits && !reached; bits &= bits - 1) {
         const int p = w * 64 + __builtin_ctzll(bits);
-        if (p == killer) continue;
+        if (p == *killer) continue;
         Play(p);
-        win = !Wins(ply + 1);
+        reached = !Reaches(ply + 1, reply);
         Undo(p);
         if (stopped) return false;  // an unfinished search stores nothing
-        if (win) move = p;
+        if (reached) move = p;
       }
-  if (win) m_killer[ply] = move;
-  slot.key = key;
-  slot.win = win ? 1 : 2;
-  slot.move = static_cast<std::uint8_t>(win ? move : 0);
-  return win;
+  // The slot may have been taken by another position meanwhile: write it whole again.
+  Entry& after = Slot(key);
+  if (after.key != key) {
+    after.key = key;
+    after.low = -1;
+    after.high = 1;
+  }
+  if (reached) {
+    *killer = move;
+    after.low = static_cast<std::int8_t>(std::max<int>(after.low, target));
+    if (target == 1) after.move = static_cast<std::uint8_t>(move);
+  } else {
+    after.high = static_cast<std::int8_t>(std::min<int>(after.high, target - 1));
+  }
+  return reached;
 }
 
-int Ending::WinningMove(const Position& position, bool* settled) {
+int Ending::BestMove(const Position& position, bool* settled, int* outcome) {
   stopped = false;
   nodes = 0;
   *settled = false;
+  *outcome = 0;
   if (position.Decided() || position.Full()) return -1;
   Load(position);
   const int m = m_toMove;
-  const Bits safe = m_free & ~m_closed[m];
+  const Bits safe = Candidates(m_free & ~m_closed[m], m_free & ~m_closed[1 - m]);
   int list[kMaxPlaces], value[kMaxPlaces], n = 0;
   for (int w = 0; w < 4; ++w)
     for (std::uint64_t bits = safe.w[w]; bits; bits &= bits - 1) {
@@ -216,17 +283,22 @@ int Ending::WinningMove(const Position& position, bool* settled) {
       list[b] = p;
       value[b] = v;
     }
-  for (int a = 0; a < n; ++a) {
-    Play(list[a]);
-    const bool won = !Wins(1);
-    Undo(list[a]);
-    if (stopped) return -1;
-    if (won) {
-      *settled = true;
-      return list[a];
+  // A place after which the other cannot even draw wins; failing that, one after which it
+  // cannot win draws.
+  for (int target = 1; target >= 0; --target)
+    for (int a = 0; a < n; ++a) {
+      Play(list[a]);
+      const bool reached = !Reaches(1, 1 - target);
+      Undo(list[a]);
+      if (stopped) return -1;
+      if (reached) {
+        *settled = true;
+        *outcome = target;
+        return list[a];
+      }
     }
-  }
   *settled = true;
+  *outcome = -1;
   return -1;
 }
 

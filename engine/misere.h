@@ -41,9 +41,11 @@ class Ending {
   explicit Ending(std::size_t entries);
   void SetStop(std::function<bool()> stop) { m_stop = std::move(stop); }
 
-  // A place that wins for the side to move, or -1: then *settled tells whether the search
-  // finished (no place wins) or was stopped.
-  int WinningMove(const Position& position, bool* settled);
+  // The best place for the side to move, by the position's value (*outcome): 1 it wins and the
+  // place wins, 0 the best it can reach is a draw (a full board with no line) and the place
+  // keeps it, -1 it loses whatever it does and the place is -1. *settled tells whether the
+  // search finished; a stopped one gives -1 and says nothing of the value.
+  int BestMove(const Position& position, bool* settled, int* outcome);
 
   std::uint64_t nodes = 0;
   bool stopped = false;
@@ -51,16 +53,20 @@ class Ending {
  private:
   struct Entry {
     std::uint64_t key;
-    std::uint8_t win;   // 1 the mover wins, 2 it does not
-    std::uint8_t move;  // the winning place
-    std::uint8_t pad[6];
+    std::int8_t low;    // the value for the side to move is known to be at least this
+    std::int8_t high;   // ... and at most this (values -1, 0, 1)
+    std::uint8_t move;  // the winning place, once low is 1
+    std::uint8_t pad[5];
   };
   void Load(const Position& position);
   // Adds (delta 1) or takes away (-1) line l's share of the closing and pairing counts.
   void Share(int line, int delta);
   void Play(int p);
   void Undo(int p);
-  bool Wins(int ply);
+  bool Reaches(int ply, int target);
+  // The places worth trying among safe ones: every live place, and one plain place of those
+  // the other may take too and one of those only the mover may take.
+  Bits Candidates(const Bits& safe, const Bits& safeOther) const;
   Entry& Slot(std::uint64_t key) { return m_table[key & m_mask]; }
 
   std::vector<Entry> m_table;
@@ -74,10 +80,15 @@ class Ending {
   std::uint8_t m_count[kMaxLines][2];
   std::uint8_t m_closeCount[2][kMaxPlaces];  // lines of the colour one short, this place free
   std::uint8_t m_pairCount[2][kMaxPlaces];   // lines of the colour two short, this place free
+  // Lines through the place that some colour may still complete and that have two free places
+  // or more: only such a line can close a place later. A free place on none is plain: taking it
+  // changes nothing but the count of places, so one plain place stands for all the others.
+  std::uint8_t m_liveCount[kMaxPlaces];
   Bits m_closed[2];                          // places that would complete a line of the colour
   Bits m_paired[2];  // places that would bring a line of the colour to one short
+  Bits m_live;  // free places with a nonzero m_liveCount
   Bits m_free;
-  int m_killer[kMaxPlaces + 1];
+  int m_killer[2][kMaxPlaces + 1];  // by target: the place that last reached it at the ply
 };
 
 }  // namespace misere

@@ -2,6 +2,7 @@
 // every line of play, and the tactic it exists for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -13,18 +14,21 @@ using namespace cubilon::engine;
 
 namespace {
 
-// Does the side to move force a win? Every place it may take, every reply, to the end.
-bool WinsByHand(Position& p) {
+// The value for the side to move, by every place it may take, every reply, to the end: 1 a win,
+// 0 a draw (the board filled with no line), -1 a loss.
+int ValueByHand(Position& p) {
   const int m = p.ToMove();
-  const Bits safe = p.FreePlaces() & ~p.Completing(m);
-  for (int q = 0; q < p.Geo().places; ++q) {
+  const Bits freeSet = p.FreePlaces();
+  const Bits safe = freeSet & ~p.Completing(m);
+  if (!safe.Any()) return freeSet.Any() ? -1 : 0;
+  int best = -1;
+  for (int q = 0; q < p.Geo().places && best < 1; ++q) {
     if (!safe.Test(q)) continue;
     p.PlayIndex(q);
-    const bool won = !WinsByHand(p);
+    best = std::max(best, -ValueByHand(p));
     p.Undo();
-    if (won) return true;
   }
-  return false;
+  return best;
 }
 
 // Random play that completes no line while it can, until at most `open` places are left that
@@ -49,34 +53,37 @@ Position Ending(int n, int len, int open, std::mt19937& rng) {
 
 }  // namespace
 
-// The ending search and the plain one agree on who wins, and the place it names wins.
+// The ending search and the plain one agree on the value (a draw on a full board is no win),
+// and the place it names keeps that value.
 TEST(MisereEnding, AgreesWithTheWholeTree) {
   struct Case {
     int n, len, open, positions;
   };
   const Case cases[] = {{3, 3, 11, 60}, {4, 3, 10, 60}, {4, 4, 10, 40},
-                        {5, 3, 9, 40},  {5, 5, 11, 20}, {6, 4, 10, 20}};
+                        {5, 3, 9, 40},  {5, 5, 11, 20}, {6, 4, 10, 20},
+                        {4, 2, 10, 20}, {6, 6, 9, 20},  {6, 5, 9, 20}};
   std::mt19937 rng(17);
   misere::Ending ending(std::size_t{1} << 16);
-  int won = 0, others = 0;
+  int seen[3] = {0, 0, 0};
   for (const Case& c : cases)
     for (int k = 0; k < c.positions; ++k) {
       Position p = Ending(c.n, c.len, c.open, rng);
       bool settled = false;
-      const int move = ending.WinningMove(p, &settled);
+      int value = 2;
+      const int move = ending.BestMove(p, &settled, &value);
       ASSERT_TRUE(settled);
-      const bool wins = WinsByHand(p);
-      ASSERT_EQ(move >= 0, wins) << c.n << "." << c.len << " at " << p.MoveCount() << " stones";
+      const int truth = ValueByHand(p);
+      ASSERT_EQ(value, truth) << c.n << "." << c.len << " at " << p.MoveCount() << " stones";
+      ASSERT_EQ(move >= 0, truth >= 0);
+      ++seen[truth + 1];
       if (move >= 0) {
         ASSERT_FALSE(p.Completing(p.ToMove()).Test(move));
         p.PlayIndex(move);
-        EXPECT_FALSE(WinsByHand(p));
-        ++won;
-      } else {
-        ++others;
+        EXPECT_EQ(ValueByHand(p), -truth);
       }
     }
-  // Both answers occur, so neither is given blindly.
-  EXPECT_GT(won, 0);
-  EXPECT_GT(others, 0);
+  // Every value occurs, so none is given blindly.
+  EXPECT_GT(seen[0], 0);
+  EXPECT_GT(seen[1], 0);
+  EXPECT_GT(seen[2], 0);
 }
