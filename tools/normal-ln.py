@@ -9,6 +9,8 @@ died and how hard each side pressed; writes the positions worth a longer look.
   tools/normal-ln.py positions MS FILE... > REQ    cubilon-engine requests: the critical positions
   tools/normal-ln.py everywhere MS FILE... > REQ   every position whose mover still has a line
   tools/normal-ln.py verdicts REQ ANSWERS          the answers to REQ, by game and side
+  tools/normal-ln.py review REQ ANSWERS            cubilon-engine's answers to the critical
+                                                   positions beside the game's own 1 s move
 
 A line is open for a colour while it holds no stone of the other. A threat is a move that brings
 an open line of the mover's to one short of L. A line dies for a colour at the ply of the other's
@@ -238,9 +240,61 @@ def critical(r, few=10):
     return sorted({(s, k) for s, k in out if k >= 0 and k % 2 == s})
 
 
+def review_table(req, answers):
+    with open(req) as f:
+        tags = [l[2:].split() for l in f if l.startswith("# ")]
+    with open(answers) as f:
+        replies = [l.split() for l in f]
+    cache = {}
+    rows = {}
+    print("| game | mover | stones | kind | in the game: player move source score depth "
+          "| long: move source score depth | same move |")
+    print("|---|---|---|---|---|---|---|")
+    for (tag, side, stones), a in zip(tags, replies):
+        name, number = tag.rsplit(":", 1)
+        if name not in cache:
+            cache[name] = read([name])
+        g = next(x for x in cache[name] if x[0] == tag)
+        r = analyse(g)
+        k = int(stones)
+        s = COLOUR.index(side)
+        if r["result"] == 3:
+            kind = "last live line" if r["dead"][s] is not None and k == r["dead"][s] - 2 \
+                else "few open lines"
+        else:
+            kind = "winner" if (r["result"] == 1) == (s == 0) else "loser"
+        place, source, score, depth = r["moves"][k]
+        played = ",".join(str(c) for c in place)
+        same = "yes" if a[0] == played else "no"
+        # the long search's score, source and depth
+        lscore, ldepth = int(a[3]), int(a[5])
+        player = (r["white"], r["black"])[s]
+        print(f"| {tag.split('/')[-1]} | {side} | {k} | {kind} "
+              f"| {player} {played} {source} {score} {depth} "
+              f"| {a[0]} {a[1]} {lscore} {ldepth} | {same} |")
+        key = (f"{r['n']}.{r['len']}.0", kind, player)
+        row = rows.setdefault(key, dict(n=0, win=0, loss=0, same=0, d1=[], dl=[], won1=0))
+        row["n"] += 1
+        row["win"] += lscore > PROVEN
+        row["loss"] += lscore < -PROVEN
+        row["won1"] += score > PROVEN
+        row["same"] += same == "yes"
+        row["d1"].append(depth)
+        row["dl"].append(ldepth)
+    print("\n| set | positions | mover in the game | count | proven win in the game "
+          "| proven win, long | proven loss, long | same move | median depth in the game "
+          "| median depth long |")
+    print("|---|---|---|---|---|---|---|---|---|---|")
+    for (setname, kind, player), row in sorted(rows.items()):
+        d1, dl = sorted(row["d1"]), sorted(row["dl"])
+        print(f"| {setname} | {kind} | {player} | {row['n']} | {row['won1']} | {row['win']} "
+              f"| {row['loss']} "
+              f"| {row['same']} | {d1[len(d1) // 2]} | {dl[len(dl) // 2]} |")
+
+
 def request(r, stones, ms):
     moves = " ".join(",".join(str(c) for c in m[0]) for m in r["moves"][:stones])
-    return f"{r['n']} {r['len']} 0 4 {ms} 1 {moves}".rstrip()
+    return f"{r['n']} {r['len']} 0 4 {ms} 0 {moves}".rstrip()
 
 
 def main():
@@ -272,6 +326,8 @@ def main():
             answers = [l.strip() for l in f]
         for t, a in zip(tags, answers):
             print(f"{t}\t{a}")
+    elif mode == "review":
+        review_table(sys.argv[2], sys.argv[3])
     else:
         sys.exit(__doc__)
 
