@@ -6,7 +6,9 @@ died and how hard each side pressed; writes the positions worth a longer look.
   tools/normal-ln.py summary FILE...               the same by set, pairing and opening
   tools/normal-ln.py curve FILE...                 lines still open for each side, by ply
   tools/normal-ln.py depth FILE...                 the searches' depths while lines were open
+  tools/normal-ln.py pressing FILE...              threats and proven scores by player
   tools/normal-ln.py positions MS FILE... > REQ    cubilon-engine requests: the critical positions
+  tools/normal-ln.py decided MS FILE... > REQ      the same for the decided games only
   tools/normal-ln.py everywhere MS FILE... > REQ   every position whose mover still has a line
   tools/normal-ln.py verdicts REQ ANSWERS          the answers to REQ, by game and side
   tools/normal-ln.py review REQ ANSWERS            cubilon-engine's answers to the critical
@@ -160,7 +162,7 @@ def summary_table(files):
     for g in read(files):
         r = analyse(g)
         groups.setdefault(group(r), []).append(r)
-    print("| set | pairing | opening plies | games | White / Black / drawn | White's lines dead "
+    print("| set | White-Black | opening plies | games | White / Black / drawn | White's lines dead "
           "| Black's lines dead | threats per game W/B | games with a double | \"threats\" moves "
           "| games with a proven score |")
     print("|---|---|---|---|---|---|---|---|---|---|---|")
@@ -220,6 +222,31 @@ def depth_table(files):
         d.sort()
         src = ", ".join(f"{k} {v}" for k, v in sources[who].most_common())
         print(f"| {who[0]} | {who[1]} | {len(d)} | {d[len(d) // 2]} | {d[0]}..{d[-1]} | {src} |")
+
+
+def pressing_table(files):
+    """By set and player: the games it played, its threats in drawn and in decided games, the
+    games in which it made one, its double threats, "threats" moves and proven scores."""
+    rows = {}
+    for g in read(files):
+        r = analyse(g)
+        for c in (0, 1):
+            who = (f"{r['n']}.{r['len']}.0", (r["white"], r["black"])[c])
+            row = rows.setdefault(who, Counter())
+            row["game sides"] += 1
+            row["drawn threats" if r["result"] == 3 else "decided threats"] += r["threats"][c]
+            row["sides with a threat"] += r["threats"][c] > 0
+            row["doubles"] += r["doubles"][c]
+            row["threats moves"] += r["sources"][c]["threats"]
+            for ply, (_, source, score, _) in enumerate(r["moves"], 1):
+                if (ply - 1) % 2 == c and source is not None and abs(score) > PROVEN:
+                    row["proven wins" if score > 0 else "proven losses"] += 1
+    keys = ["game sides", "drawn threats", "decided threats", "sides with a threat", "doubles",
+            "threats moves", "proven wins", "proven losses"]
+    print("| set | player | " + " | ".join(keys) + " |")
+    print("|---|---|" + "---|" * len(keys))
+    for who, row in sorted(rows.items()):
+        print(f"| {who[0]} | {who[1]} | " + " | ".join(str(row[k]) for k in keys) + " |")
 
 
 def critical(r, few=10):
@@ -307,11 +334,15 @@ def main():
         curve_table(sys.argv[2:])
     elif mode == "depth":
         depth_table(sys.argv[2:])
-    elif mode in ("positions", "everywhere"):
+    elif mode == "pressing":
+        pressing_table(sys.argv[2:])
+    elif mode in ("positions", "decided", "everywhere"):
         ms = int(sys.argv[2])
         for g in read(sys.argv[3:]):
             r = analyse(g)
-            if mode == "positions":
+            if mode == "decided" and r["result"] == 3:
+                continue
+            if mode in ("positions", "decided"):
                 wanted = critical(r)
             else:
                 wanted = [((k % 2), k) for k in range(len(r["moves"]))
