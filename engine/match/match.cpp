@@ -12,6 +12,14 @@
 // on the machine's speed, so two builds can be compared move for move (CUBILON_MATCH_VERBOSE=1
 // prints every game's moves on standard error). --sets is a comma list like 4.4.0,5.3.1 (N.L.M);
 // the default is every N 3..6, L 3..N, both rules.
+//
+// The game lines on standard error, one per game:
+//   WHITE-BLACK N.L.M: i,j,k i,j,k ... -> R
+// with R the Outcome (1 White won, 2 Black won, 3 drawn). CUBILON_MATCH_VERBOSE=2 writes each
+// chosen move as i,j,k:SOURCE:SCORE:DEPTH instead: the move source's name as cubilon-engine
+// prints it, the score from the mover's side (beyond 29000 in size a proven result) and the
+// deepest finished iteration. The opening's given moves stay bare i,j,k. Any other value of the
+// variable gives the plain line.
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -52,25 +60,35 @@ void Setup(Player& p, const char* player) {
     p.level = std::atoi(player);
 }
 
-Place Move(Player& who, const Position& pos, int ms, std::uint64_t nodes, std::uint64_t seed) {
+// The mirror player's choice (see the top comment).
+Place MirrorPlace(const Position& pos, std::uint64_t seed) {
   const Geometry& g = pos.Geo();
-  if (who.mirror) {
-    // The reflection of the last move when free and the board is otherwise symmetric (or the
-    // centre on an empty odd lattice), else a random place that completes no own line.
-    const int centre = g.places / 2;
-    if (g.n % 2 == 1 && pos.Owner(centre) < 0 && pos.MoveCount() == 0) return g.At(centre);
-    if (pos.MoveCount() > 0) {
-      const int answer = g.Reflect(g.Index(pos.MoveAt(pos.MoveCount() - 1)));
-      if (pos.Owner(answer) < 0 && !pos.Completing(pos.ToMove()).Test(answer)) return g.At(answer);
+  // The reflection of the last move when free and the board is otherwise symmetric (or the
+  // centre on an empty odd lattice), else a random place that completes no own line.
+  const int centre = g.places / 2;
+  if (g.n % 2 == 1 && pos.Owner(centre) < 0 && pos.MoveCount() == 0) return g.At(centre);
+  if (pos.MoveCount() > 0) {
+    const int answer = g.Reflect(g.Index(pos.MoveAt(pos.MoveCount() - 1)));
+    if (pos.Owner(answer) < 0 && !pos.Completing(pos.ToMove()).Test(answer)) return g.At(answer);
+  }
+  std::vector<int> safe, any;
+  for (int q = 0; q < g.places; ++q)
+    if (pos.Owner(q) < 0) {
+      any.push_back(q);
+      if (!pos.Completing(pos.ToMove()).Test(q)) safe.push_back(q);
     }
-    std::vector<int> safe, any;
-    for (int q = 0; q < g.places; ++q)
-      if (pos.Owner(q) < 0) {
-        any.push_back(q);
-        if (!pos.Completing(pos.ToMove()).Test(q)) safe.push_back(q);
-      }
-    const std::vector<int>& pool = safe.empty() ? any : safe;
-    return g.At(pool[Mix(seed ^ pos.Key()) % pool.size()]);
+  const std::vector<int>& pool = safe.empty() ? any : safe;
+  return g.At(pool[Mix(seed ^ pos.Key()) % pool.size()]);
+}
+
+SearchResult Move(Player& who, const Position& pos, int ms, std::uint64_t nodes,
+                  std::uint64_t seed) {
+  if (who.mirror) {
+    SearchResult r;
+    r.hasMove = true;
+    r.move = MirrorPlace(pos, seed);
+    r.source = MoveSource::kMirror;
+    return r;
   }
   SearchOptions o;
   o.level = who.level;
@@ -88,7 +106,14 @@ Place Move(Player& who, const Position& pos, int ms, std::uint64_t nodes, std::u
     who.slowest[pos.ToMove()] =
         std::to_string(pos.MoveCount()) + " stones, " + MoveSourceName(r.source);
   mine.push_back(took);
-  return r.move;
+  return r;
+}
+
+// How CUBILON_MATCH_VERBOSE asks for the game lines: 0 none, 1 the moves, 2 with their sources.
+int Verbosity() {
+  const char* v = std::getenv("CUBILON_MATCH_VERBOSE");
+  if (!v) return 0;
+  return std::strcmp(v, "2") ? 1 : 2;
 }
 
 // Plays one game; returns White's score (1, 1/2, 0).
@@ -97,20 +122,29 @@ double Game(Player& white, Player& black, int n, int len, Rule rule,
   Position pos;
   std::string reason;
   Position::FromMoves(n, len, rule, opening, &pos, &reason);
+  const int verbosity = Verbosity();
+  // Per ply from the first chosen move: ":SOURCE:SCORE:DEPTH" (VERBOSE=2 only).
+  std::vector<std::string> notes;
   while (!pos.Decided() && !pos.Full()) {
     Player& mover = pos.ToMove() == kWhite ? white : black;
-    if (!pos.Play(
-            Move(mover, pos, ms, nodes, seed + static_cast<std::uint64_t>(pos.MoveCount())))) {
+    const SearchResult r =
+        Move(mover, pos, ms, nodes, seed + static_cast<std::uint64_t>(pos.MoveCount()));
+    if (!pos.Play(r.move)) {
       std::fprintf(stderr, "illegal move by %s\n", mover.name.c_str());
       std::exit(1);
     }
+    if (verbosity == 2)
+      notes.push_back(std::string(":") + MoveSourceName(r.source) + ":" +
+                      std::to_string(r.score) + ":" + std::to_string(r.depth));
   }
-  if (std::getenv("CUBILON_MATCH_VERBOSE")) {
+  if (verbosity > 0) {
     std::fprintf(stderr, "%s-%s %d.%d.%d:", white.name.c_str(), black.name.c_str(), n, len,
                  static_cast<int>(rule));
+    const int given = pos.MoveCount() - static_cast<int>(notes.size());
     for (int ply = 0; ply < pos.MoveCount(); ++ply) {
       const Place m = pos.MoveAt(ply);
-      std::fprintf(stderr, " %d,%d,%d", m.i, m.j, m.k);
+      std::fprintf(stderr, " %d,%d,%d%s", m.i, m.j, m.k,
+                   ply < given ? "" : notes[static_cast<std::size_t>(ply - given)].c_str());
     }
     std::fprintf(stderr, " -> %d\n", static_cast<int>(pos.Result()));
   }
