@@ -176,6 +176,7 @@ void Engine::Impl::Begin(const Position& position, const SearchOptions& options)
       normal ? Judgement::kNormal : (misere4 ? Judgement::kLoseToWinFull : Judgement::kLoseToWin);
   mirror = (level >= 3 && !reference) ? MirrorMove(position) : -1;
   stopped = false;
+  moverLost = false;
   nodes = 0;
   nodeLimit = options.nodeLimit;
   noise = options.seed != 0;
@@ -192,6 +193,12 @@ SearchResult Engine::Impl::Found(int place, MoveSource source, int score, bool p
   result.score = score;
   result.proven = proven;
   result.depth = depth;
+  // The colour that wins by force: the mover's after a line completed now or a proven win, the
+  // other's after a proven loss or once the ending search found every move lost. Should two of
+  // these ever disagree, neither is named.
+  const bool wins = source == MoveSource::kWin || (proven && score > 0);
+  const bool loses = (proven && score < 0) || moverLost;
+  if (wins != loses) result.winner = wins ? pos.ToMove() : 1 - pos.ToMove();
   result.nodes = nodes;
   result.ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
   return result;
@@ -322,6 +329,9 @@ std::optional<SearchResult> Engine::Impl::MisereEnding() {
   int outcome = 0;
   const int best = ending.BestMove(pos, &settled, &outcome);
   nodes += ending.nodes;
+  // Every place loses against the best replies: whatever move the search then picks, the
+  // other colour wins by force.
+  moverLost = settled && outcome < 0;
   if (best < 0) return std::nullopt;
   // A drawn ending is held: every other place loses against the best replies, whatever the
   // judgement of the search would say of it.

@@ -181,6 +181,10 @@ struct SearchResult {
   double ms = 0;
   bool proven = false;  // score is a proven win or loss
   MoveSource source = MoveSource::kNone;
+  // The colour that wins by force from this position (kWhite, kBlack), -1 when not known: set
+  // only from a proof (a line completed now, a proven score, a stored strategy, the exact
+  // "Lose to win" ending search finding every move lost), never from a judgement.
+  int winner = -1;
 };
 
 constexpr int kWinScore = 30000;

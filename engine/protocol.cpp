@@ -90,7 +90,10 @@ std::string Answer(Engine& engine, const std::string& line) {
   std::snprintf(text, sizeof text, "%d,%d,%d %s score %d depth %d nodes %llu ms %.1f", r.move.i,
                 r.move.j, r.move.k, MoveSourceName(r.source), r.score, r.depth,
                 static_cast<unsigned long long>(r.nodes), r.ms);
-  return text;
+  std::string answer = text;
+  // Who wins by force, only where the engine knows it.
+  if (r.winner >= 0) answer += r.winner == kWhite ? " winner white" : " winner black";
+  return answer;
 }
 
 }  // namespace engine

@@ -16,7 +16,8 @@ struct Request {
   SearchOptions options;
 };
 bool ParseRequest(const std::string& line, Request* out, std::string* reason);
-// The answer line for one input line, without its newline: a move "i,j,k" followed by details,
+// The answer line for one input line, without its newline: a move "i,j,k" followed by details
+// and, where the engine knows the colour that wins by force, "winner white" or "winner black";
 // "none" for a decided or full game, "error <reason>", or an empty string for a line to ignore
 // (empty or starting with '#').
 std::string Answer(Engine& engine, const std::string& line);

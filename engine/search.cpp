@@ -193,9 +193,10 @@ int Engine::Impl::Root(const Bits& allowed, int* score, int* depthDone) {
     }
     if (stopped && iterBest < 0) break;
     if (iterBest >= 0) {
-      // A partial iteration still counts when its first (previous best) move was searched.
+      // A partial iteration still counts when its first (previous best) move was searched. A
+      // win it found is proven; a loss is not, since a move it did not reach may hold.
       bestMove = list[iterBest];
-      bestScore = iterScore;
+      bestScore = stopped ? std::max(iterScore, -kProven) : iterScore;
       if (!stopped) *depthDone = depth;
       // The best move first for the next iteration.
       const int p = list[iterBest], v = value[iterBest];

@@ -93,6 +93,9 @@ struct Engine::Impl {
   Judgement judgement = Judgement::kNormal;
   int mirror = -1;  // the mirror strategy's answer where the level plays it, else -1
   bool stopped = false;
+  // The exact ending search found that every move of the mover's loses: whatever move the
+  // search then picks, the result names the other colour as the winner.
+  bool moverLost = false;
   std::uint64_t nodes = 0;
   std::uint64_t nodeLimit = 0;
   // hardEnd: the search stops; targetEnd: no iteration is begun that would likely end after

@@ -73,6 +73,27 @@ TEST(EngineProtocol, AnswersEveryKindOfLine) {
   }
 }
 
+// Who wins by force ends the answer where the engine knows it, and is left out where not.
+TEST(EngineProtocol, TheWinnerEndsTheAnswerWhereKnown) {
+  const struct {
+    const char* line;
+    const char* winner;  // the answer's last two tokens, or "" for none
+  } cases[] = {
+      {"3 3 0 4 0 0 1,1,1 0,0,0 0,0,1 2,2,2", "winner white"},  // White completes a line
+      {"2 2 1 4 0 0 0,0,0 1,1,1", "winner black"},  // every place completes White's line
+      {"3 3 1 4 0 0 0,0,0", "winner black"},        // Black's stored table
+      {"3 3 0 4 0 0", ""},                          // the known opening proves nothing
+      {"3 3 0 4 0 0 1,1,1 0,0,0 2,2,2 0,0,1", ""},  // a single block
+  };
+  Engine engine;
+  for (const auto& c : cases) {
+    const std::string answer = Answer(engine, c.line);
+    const std::size_t at = answer.find(" winner ");
+    const std::string winner = at == std::string::npos ? "" : answer.substr(at + 1);
+    EXPECT_EQ(winner, c.winner) << c.line << ": " << answer;
+  }
+}
+
 TEST(EngineProtocol, MegabyteLinesAreAnsweredQuickly) {
   Engine engine;
   const std::string spaces(1 << 20, ' ');
