@@ -94,6 +94,16 @@
         <source>Black played %1.</source>
         <translation>Ultima mossa del Nero: %1.</translation>
     </message>
+    <message>
+        <source>Hint: %1.</source>
+        <extracomment>A hint in the board&apos;s description: %1 its place (&quot;1, 2, 0&quot;).</extracomment>
+        <translation>Suggerimento: %1.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>The engine&apos;s verdict as a sentence of the board&apos;s description: %1 is &quot;White wins by force&quot; or &quot;Black cannot be stopped&quot;, after the hint or the computer&apos;s move.</extracomment>
+        <translation>%1.</translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
@@ -332,6 +342,7 @@
     </message>
     <message>
         <source>Hint: %1</source>
+        <extracomment>The hint button&apos;s value, read by a screen reader (&quot;Hint: shows a move for White&quot;), and the status line after a hint: its place and what the engine knows of the game (&quot;Hint: 1, 2, 0 · White wins by force&quot;, or the place alone, &quot;Hint: 1, 2, 0&quot;).</extracomment>
         <translation>Suggerimento: %1</translation>
     </message>
     <message>
@@ -385,6 +396,36 @@ Gioco con la tastiera: in una partita i tasti freccia mostrano e muovono un curs
     <message>
         <source>Network game</source>
         <translation>Partita in rete</translation>
+    </message>
+    <message>
+        <source>Black cannot be stopped</source>
+        <extracomment>The engine&apos;s verdict beside a hint: White, the player to move, is lost whatever it plays; Black (the other) wins. The players named as in &quot;Black wins&quot;.</extracomment>
+        <translation>Niente ferma più il Nero</translation>
+    </message>
+    <message>
+        <source>Black wins by force</source>
+        <extracomment>The engine&apos;s verdict beside a hint or the computer&apos;s move: Black, the side to move, can force a win from here whatever White does.</extracomment>
+        <translation>Il Nero forza la vittoria</translation>
+    </message>
+    <message>
+        <source>White cannot be stopped</source>
+        <extracomment>The engine&apos;s verdict beside a hint: Black, the player to move, is lost whatever it plays; White (the other) wins.</extracomment>
+        <translation>Niente ferma più il Bianco</translation>
+    </message>
+    <message>
+        <source>White wins by force</source>
+        <extracomment>The engine&apos;s verdict beside a hint or the computer&apos;s move: White, the side to move, can force a win from here whatever Black does.</extracomment>
+        <translation>Il Bianco forza la vittoria</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <extracomment>A hint&apos;s place or the computer&apos;s move (%1, &quot;1, 2, 0&quot;) and the engine&apos;s verdict (%2, &quot;White wins by force&quot;), after &quot;Hint: &quot; or &quot;Computer: &quot; in the status line. Short: the status line of the 400 pixel wide window holds it.</extracomment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>Computer: %1</source>
+        <extracomment>The status line after the computer&apos;s move when it has found a forced win: its place and the verdict (%1, &quot;2, 2, 0 · Black wins by force&quot;).</extracomment>
+        <translation>Computer: %1</translation>
     </message>
 </context>
 <context>

@@ -303,6 +303,9 @@ class CCubes {
   GameMove m_moves[216] = {};
   int m_moveCount = 0;
   int m_redoCount = 0;
+  // The games begun since the scene was made, counted by StartGame: a new game on an empty board
+  // is another game than the empty board before it.
+  unsigned m_gamesBegun = 0;
   char m_resultBefore[16] = {};  // m_result as it was before the deciding move
   // The line that decided the game, every place of it (it may be longer than the winning
   // length), as storage indices; m_winLength 0 while no line decides.

@@ -117,6 +117,7 @@ void CCubes::StartGame() {
   m_blink = 0;
   g_gameOver = 0;
   m_moveCount = m_redoCount = 0;
+  ++m_gamesBegun;
   m_winLength = 0;
   m_hintPlace = -1;
   m_hintBlink = 0;

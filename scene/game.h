@@ -26,6 +26,7 @@ struct GameSnapshot {
   std::array<std::uint8_t, 216> moves{};
   bool firstByWhite = true;  // the first move's colour; the moves alternate from it
   int redoCount = 0;         // moves taken back that Redo can play again
+  unsigned game = 0;         // which game this is: the scene's count of games begun
 
   bool Decided() const { return end != GameEnd::kOpen; }
   // Whether a move may be made now: a game is on and not decided.
@@ -35,7 +36,8 @@ struct GameSnapshot {
   // 1 White, 0 Black, -1 nobody (open or a draw).
   int Winner() const;
   // The same position: rules, board, turn and whether it is decided. The moves taken back
-  // that may be replayed do not count: they change nothing on the board.
+  // that may be replayed do not count: they change nothing on the board; nor does which game
+  // it is.
   bool SamePosition(const GameSnapshot& other) const;
 };
 

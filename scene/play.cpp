@@ -44,6 +44,7 @@ GameSnapshot CGame::Snapshot() const {
   }
   g.firstByWhite = listed ? (s.m_moves[0].cornersBefore & 16) != 0 : true;
   g.lastByWhite = listed ? (s.m_moves[g.moveCount - 1].cornersBefore & 16) != 0 : false;
+  g.game = s.m_gamesBegun;
   const int redo = s.m_redoCount;
   g.redoCount = redo > 0 && g.moveCount + redo <= 216 ? redo : 0;
   if (g_gameOver != 0)

@@ -56,7 +56,7 @@ QString PlaceText(int place) {
   return QString("%1, %2, %3").arg(at.i).arg(at.j).arg(at.k);
 }
 
-QString BoardDescription(const CCubes& scene, const GameSnapshot& game) {
+QString BoardDescription(const CCubes& scene, const GameSnapshot& game, const CAdvice& advice) {
   QStringList parts;
   const int n = scene.StoredN();
   if (game.on && scene.m_cursorShown != 0 && n > 0) {
@@ -107,5 +107,11 @@ QString BoardDescription(const CCubes& scene, const GameSnapshot& game) {
     parts << (game.ByWhite(last) ? CBoard::tr("White played %1.") : CBoard::tr("Black played %1."))
                  .arg(place);
   }
+  //: A hint in the board's description: %1 its place ("1, 2, 0").
+  if (advice.kind == CAdvice::kHint) parts << CBoard::tr("Hint: %1.").arg(PlaceText(advice.place));
+  const QString verdict = VerdictText(advice);
+  //: The engine's verdict as a sentence of the board's description: %1 is "White wins by
+  //: force" or "Black cannot be stopped", after the hint or the computer's move.
+  if (advice.kind != CAdvice::kNone && !verdict.isEmpty()) parts << CBoard::tr("%1.").arg(verdict);
   return parts.join(' ');
 }

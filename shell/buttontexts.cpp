@@ -68,6 +68,10 @@ void CMainFrame::DescribeButtons() {
   QString hintText = tr("no hint now");
   if (m_game.PersonToMove())
     hintText = game.whiteToMove ? tr("shows a move for White") : tr("shows a move for Black");
+  // A hint that stands is the button's value until the game moves on: "Hint: 1, 2, 0 · White
+  // wins by force".
+  const CAdvice advice = m_computer->Advice();
+  if (advice.kind == CAdvice::kHint) hintText = AdviceValue(advice);
   const struct {
     unsigned id;
     QString text;
@@ -113,11 +117,13 @@ void CMainFrame::DescribeBoard() {
   const GameSnapshot game = m_game.Snapshot();
   const PlaceCoords at = m_cubes.CursorPlace();
   const int cursor[4] = {m_cubes.m_cursorShown, at.i, at.j, at.k};
+  const CAdvice advice = m_computer->Advice();
   if (m_described && game.SamePosition(m_describedGame) && game.end == m_describedGame.end &&
-      std::equal(cursor, cursor + 4, m_describedCursor))
+      std::equal(cursor, cursor + 4, m_describedCursor) && advice == m_describedAdvice)
     return;
   m_described = true;
   m_describedGame = game;
   std::copy(cursor, cursor + 4, m_describedCursor);
-  m_wndView->SetBoardText(BoardDescription(m_cubes, game));
+  m_describedAdvice = advice;
+  m_wndView->SetBoardText(BoardDescription(m_cubes, game, advice));
 }

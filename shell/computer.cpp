@@ -61,6 +61,9 @@ MoveChooser DefaultMoveChooser() {
     CMoveAnswer answer;
     answer.hasMove = true;
     answer.place = PlaceIndex(result.move.i, result.move.j, result.move.k);
+    // The engine names a colour; the seat knows which one is to move in the game, whose first
+    // move need not have been White's as the engine counts.
+    if (result.winner >= 0) answer.verdict = result.winner == position.ToMove() ? 1 : -1;
     return answer;
   };
 }

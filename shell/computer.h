@@ -28,6 +28,9 @@ struct CMoveRequest {
 struct CMoveAnswer {
   bool hasMove = false;
   int place = -1;  // i * 36 + j * 6 + k
+  // What the engine knows of the game in the position asked about: 1 the side to move wins by
+  // force, -1 it is lost whatever it plays, 0 not known.
+  int verdict = 0;
   unsigned serial = 0;
 };
 

@@ -23,7 +23,7 @@ CComputerSeat::CComputerSeat(CGameController& game, QObject* parent)
   m_sinceMove.start();
   m_delay.setSingleShot(true);
   connect(&m_delay, &QTimer::timeout, this, [this]() {
-    if (m_heldPlace >= 0 && AskedForNow()) PlayMove(m_heldPlace);
+    if (m_heldPlace >= 0 && AskedForNow()) PlayMove(m_heldPlace, m_heldVerdict);
   });
   // The engine failed to answer in time: the game goes on with any free place.
   m_watchdog.setSingleShot(true);
@@ -90,6 +90,9 @@ void CComputerSeat::Cancel() {
 }
 
 void CComputerSeat::OnGameChanged(const GameSnapshot& game) {
+  // Advice is about one position: once the game has left it, it is gone for good, even should
+  // Redo bring the position back.
+  if (m_advice.kind != CAdvice::kNone && !AdviceStandsIn(game)) m_advice = CAdvice{};
   if (m_worker == nullptr) return;
   const bool waiting = m_worker->Awaited() != 0 || m_heldPlace >= 0;
   // Two people at the desk: nothing to watch.
@@ -136,26 +139,35 @@ void CComputerSeat::OnAnswer(const CMoveAnswer& answer) {
   const bool usable = answer.hasMove && answer.place >= 0 && answer.place < 216;
   if (m_askedHint) {
     m_asked = false;
-    if (usable) m_game.ShowHint(answer.place);
+    if (!usable) return;
+    m_game.ShowHint(answer.place);
+    Advise(CAdvice::kHint, answer.place, answer.verdict, m_askedFor);
     return;
   }
   // No usable answer (the chooser failed): any free place, as PlayMove picks it.
   const int place = usable ? answer.place : kAnyPlace;
+  const int verdict = usable ? answer.verdict : 0;
   const qint64 early = kAnswerDelayMs - m_sinceMove.elapsed();
   if (early > 0) {
     m_heldPlace = place;
+    m_heldVerdict = verdict;
     m_delay.start(static_cast<int>(early));
     return;
   }
-  PlayMove(place);
+  PlayMove(place, verdict);
 }
 
-void CComputerSeat::PlayMove(int place) {
+void CComputerSeat::PlayMove(int place, int verdict) {
   m_heldPlace = -1;
+  m_heldVerdict = 0;
   m_asked = false;
   const GameSnapshot game = m_game.Snapshot();
   if (!ToMove(game)) return;
-  if (m_game.Play(this, place)) return;
+  if (m_game.Play(this, place)) {
+    // Its own forced win is said beside the move; that it is lost, it keeps to itself.
+    if (verdict > 0) Advise(CAdvice::kMove, place, verdict, game);
+    return;
+  }
   // Not a legal move after all: any free place, so the game never stalls.
   const std::vector<int> moves(game.moves.begin(), game.moves.begin() + game.moveCount);
   const int free = FirstFreePlace(game.n, moves);
@@ -167,4 +179,23 @@ void CComputerSeat::Hint() {
   if (m_worker == nullptr || !game.Open() || !m_game.PersonToMove()) return;
   Cancel();
   StartSearch(game, true);
+}
+
+void CComputerSeat::Advise(CAdvice::Kind kind, int place, int verdict, const GameSnapshot& judged) {
+  const int mover = judged.whiteToMove ? CGameController::kWhite : CGameController::kBlack;
+  m_advice.kind = kind;
+  m_advice.place = place;
+  m_advice.mover = mover;
+  m_advice.winner = verdict > 0 ? mover : (verdict < 0 ? 1 - mover : -1);
+  m_advisedIn = m_game.Snapshot();
+  emit AdviceGiven();
+}
+
+bool CComputerSeat::AdviceStandsIn(const GameSnapshot& game) const {
+  return m_advice.kind != CAdvice::kNone && game.Open() && game.SamePosition(m_advisedIn) &&
+         game.game == m_advisedIn.game;
+}
+
+CAdvice CComputerSeat::Advice() const {
+  return AdviceStandsIn(m_game.Snapshot()) ? m_advice : CAdvice{};
 }

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include "shell/advice.h"
 #include "shell/computer.h"
 #include "shell/gamecontrol.h"
 #include "shell/seat.h"
@@ -32,10 +33,18 @@ class CComputerSeat : public CSeat {
 
   // Asks for a hint for the person to move; it shows on the board when the answer comes.
   void Hint();
+  // What the seat last told the person, a hint or its own move with the engine's verdict, while
+  // it stands: until the game leaves the position it was told in (a move, Undo, Redo, a new
+  // game, another rule) or is decided. Kind kNone when nothing stands.
+  CAdvice Advice() const;
   // Puts another chooser behind the seat (tests); the program uses the engine.
   void SetMoveChooser(MoveChooser choose);
   // The worker, for tests: what runs and what is awaited.
   const CComputerWorker* Worker() const { return m_worker; }
+
+ signals:
+  // New advice stands: a hint's answer came, or the computer moved with a forced win.
+  void AdviceGiven();
 
  private:
   // Runs at every change of the game: drops a search or an answer the game has left behind and
@@ -47,8 +56,14 @@ class CComputerSeat : public CSeat {
   void StartSearch(const GameSnapshot& game, bool hint);
   void Cancel();
   void OnAnswer(const CMoveAnswer& answer);
-  // Plays the answer (216: any free place) if the computer is still to move.
-  void PlayMove(int place);
+  // Plays the answer (216: any free place) if the computer is still to move; a forced win the
+  // engine found for it (verdict 1) is told beside it.
+  void PlayMove(int place, int verdict = 0);
+  // Gives advice about the position judged (the one asked about), standing in the game as it
+  // is now.
+  void Advise(CAdvice::Kind kind, int place, int verdict, const GameSnapshot& judged);
+  // Whether the advice given stands in this state of the game.
+  bool AdviceStandsIn(const GameSnapshot& game) const;
 
   CGameController& m_game;
   CComputerWorker* m_worker = nullptr;  // a child of this seat
@@ -62,4 +77,7 @@ class CComputerSeat : public CSeat {
   QTimer m_delay;             // holds an early answer back until then
   QTimer m_watchdog;          // a search that does not answer in time is not waited for
   int m_heldPlace = -1;       // the answer held back, for m_askedFor
+  int m_heldVerdict = 0;      // and the engine's verdict with it
+  CAdvice m_advice;           // the advice last given
+  GameSnapshot m_advisedIn;   // the game as it stood when it was given
 };

@@ -71,6 +71,12 @@ CMainFrame::CMainFrame()
   connect(&m_game, &CGameController::SeatMoved, this, [this]() { Refresh(1); });
   // A hint blinks on a board that may be at rest.
   connect(&m_game, &CGameController::HintShown, this, &CMainFrame::Wake);
+  // The computer's advice shows in the status line, the hint button's value and the board's
+  // description as soon as it is given.
+  connect(m_computer, &CComputerSeat::AdviceGiven, this, [this]() {
+    ShowStatus();
+    DescribeBoard();
+  });
   // What Undo move and Hint would do follows the game.
   connect(&m_game, &CGameController::Changed, this, [this]() {
     if (m_wndToolBar != nullptr) DescribeButtons();
@@ -267,6 +273,17 @@ QString CMainFrame::StatusText() const {
                //: The status line after a decided game: the rule (%1, "3 in a row to win")
                //: and the result (%2, "White wins"). A separator may stand between them.
                : tr("%1 %2").arg(rule, shownResult);
+    // While the computer's advice stands (an open game only) it takes the rule's place.
+    const CAdvice advice = m_computer != nullptr ? m_computer->Advice() : CAdvice{};
+    if (advice.kind == CAdvice::kHint)
+      //: The hint button's value, read by a screen reader ("Hint: shows a move for White"),
+      //: and the status line after a hint: its place and what the engine knows of the game
+      //: ("Hint: 1, 2, 0 · White wins by force", or the place alone, "Hint: 1, 2, 0").
+      text = tr("Hint: %1").arg(AdviceValue(advice));
+    else if (advice.kind == CAdvice::kMove)
+      //: The status line after the computer's move when it has found a forced win: its place
+      //: and the verdict (%1, "2, 2, 0 · Black wins by force").
+      text = tr("Computer: %1").arg(AdviceValue(advice));
   }
 
   // The line being typed, or the last typed command that was not understood, follows; control
@@ -305,17 +322,28 @@ void CMainFrame::FormatStatus(char (&text)[64]) const {
 }
 
 void CMainFrame::ShowStatus() {
-  StatusInputs now{
-      m_gameStarted, m_cubes.m_n, m_cubes.m_lineAdjust, m_cubes.m_loseToWin, {}, {}, {}};
+  const CAdvice advice = m_computer != nullptr ? m_computer->Advice() : CAdvice{};
+  StatusInputs now{m_gameStarted,
+                   m_cubes.m_n,
+                   m_cubes.m_lineAdjust,
+                   m_cubes.m_loseToWin,
+                   {static_cast<int>(advice.kind), advice.place, advice.winner, advice.mover},
+                   {},
+                   {},
+                   {}};
   std::memcpy(now.result, m_cubes.m_result, sizeof now.result);
   std::memcpy(now.input, m_cubes.m_input, sizeof now.input);
   std::memcpy(now.unknownTyped, m_cubes.m_unknownTyped, sizeof now.unknownTyped);
   // The record has no padding, so its bytes compare as its fields do.
-  static_assert(sizeof(StatusInputs) == 4 * sizeof(int) + 48, "StatusInputs has padding");
+  static_assert(sizeof(StatusInputs) == 8 * sizeof(int) + 48, "StatusInputs has padding");
   if (m_statusShown && std::memcmp(&now, &m_statusInputs, sizeof now) == 0) return;
+  const bool adviceChanged =
+      !m_statusShown || std::memcmp(now.advice, m_statusInputs.advice, sizeof now.advice) != 0;
   m_statusInputs = now;
   m_statusShown = true;
   SetPaneText(StatusText());
+  // The hint button's value tells the hint that stands.
+  if (adviceChanged && m_wndToolBar != nullptr) DescribeButtons();
 }
 
 void CMainFrame::SetPaneText(const QString& text) {

@@ -117,8 +117,9 @@ class CMainFrame : public QMainWindow {
   void ShowNetStatus();
 
   // The status text for the scene's present state, in the user's language: the rule and
-  // result, then the line being typed ("> fa45") or a typed command not understood
-  // ("> fq45 ?").
+  // result, or while it stands the computer's advice instead of the rule ("Hint: 1, 2, 0 ·
+  // White wins by force"), then the line being typed ("> fa45") or a typed command not
+  // understood ("> fq45 ?").
   QString StatusText() const;
   // The same as UTF-8 in a 64-byte buffer, cut at the end of a character where it is longer.
   void FormatStatus(char (&text)[64]) const;
@@ -197,13 +198,15 @@ class CMainFrame : public QMainWindow {
   // them (m_statusShown: once it has).
   struct StatusInputs {
     int gameStarted, n, lineAdjust, loseToWin;
+    int advice[4];  // the computer's advice that stands: kind, place, winner, mover
     char result[16], input[16], unknownTyped[16];
   };
   StatusInputs m_statusInputs{};
-  // What the board's description was last made from: the game and the cursor (shown, i, j,
-  // k), so that a heartbeat that changes neither makes no new text.
+  // What the board's description was last made from: the game, the cursor (shown, i, j, k)
+  // and the computer's advice, so that a heartbeat that changes none makes no new text.
   GameSnapshot m_describedGame;
   int m_describedCursor[4] = {-1, -1, -1, -1};
+  CAdvice m_describedAdvice;
   bool m_described = false;
   bool m_statusShown = false;
   QMessageBox* m_helpBox = nullptr;  // the built-in help, made at its first use

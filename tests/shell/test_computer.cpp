@@ -2,6 +2,7 @@
 // path as a click, only when it is to move, never twice, and every change of the game drops
 // its search and any late answer.
 #include <QTest>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -9,6 +10,7 @@
 #include <mutex>
 #include <random>
 #include <thread>
+#include <vector>
 
 #include "shell_support.h"
 
@@ -45,6 +47,15 @@ class Gate {
   bool m_open = false;
 };
 
+// The first free place each time, with the verdict the test gives it.
+MoveChooser VerdictChooser(int verdict) {
+  return [verdict](const CMoveRequest& request, const std::atomic<bool>& stop) {
+    CMoveAnswer answer = FreePlaceChooser()(request, stop);
+    answer.verdict = verdict;
+    return answer;
+  };
+}
+
 class Computer : public FrameTest {
  protected:
   void SetUp() override {
@@ -69,6 +80,13 @@ class Computer : public FrameTest {
   // Waits for the worker's queued answers and the 300 ms hold, as the event loop runs them.
   bool WaitFor(const std::function<bool()>& done, int ms = 3000) {
     return QTest::qWaitFor(done, ms);
+  }
+  QString HintValue() { return Button(ID_HINT)->accessibleDescription(); }
+  const QString& Board() { return view().BoardText(); }
+  // Asks for a hint and waits until its text shows in the status line.
+  bool AskHint(const QString& want) {
+    Click(ID_HINT);
+    return WaitFor([&] { return Status() == want; });
   }
 };
 
@@ -202,6 +220,116 @@ TEST_F(Computer, HintFlashesAPlaceAndChangesNothingElse) {
   EXPECT_TRUE(solid && free);
   EXPECT_EQ(scene().m_hintBlink, 0);
   EXPECT_EQ(scene().Cell(0, 0, 0).on, 2);
+}
+
+// A hint's text stands in the status line in the rule's place, with the engine's verdict where
+// it has one, and in the hint button's value and the board's description; heartbeats and the
+// end of the blinking leave it, and the rule comes back with the next move.
+TEST_F(Computer, AHintSaysWhatTheEngineKnows) {
+  const struct {
+    int verdict;
+    const char* status;  // Black to move after White's 1, 1, 0
+    const char* board;   // the board description's end
+  } cases[] = {
+      {0, "Hint: 0, 0, 0", "White played 1, 1, 0. Hint: 0, 0, 0."},
+      {1, "Hint: 0, 0, 0 · Black wins by force",
+       "White played 1, 1, 0. Hint: 0, 0, 0. Black wins by force."},
+      {-1, "Hint: 0, 0, 0 · White cannot be stopped",
+       "White played 1, 1, 0. Hint: 0, 0, 0. White cannot be stopped."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.status);
+    frame().Computer().SetMoveChooser(VerdictChooser(c.verdict));
+    Click(ID_GAME_ON);
+    Move(1, 1);
+    EXPECT_EQ(Status(), QString("3 in a row to win "));
+    EXPECT_EQ(HintValue(), QString("Hint: shows a move for Black"));
+    ASSERT_TRUE(AskHint(c.status)) << Status().toStdString();
+    EXPECT_EQ(HintValue(), QString(c.status));
+    EXPECT_TRUE(Board().endsWith(c.board)) << Board().toStdString();
+    for (int f = 0; f < 60; ++f) frame().OnTimer();
+    EXPECT_EQ(scene().m_hintBlink, 0) << "the blinking is over";
+    EXPECT_EQ(Status(), QString(c.status)) << "the text stays";
+    Move(2, 2);
+    EXPECT_EQ(Status(), QString("3 in a row to win "));
+    EXPECT_EQ(HintValue(), QString("Hint: shows a move for White"));
+    EXPECT_TRUE(Board().endsWith("Black played 2, 2, 0.")) << Board().toStdString();
+  }
+}
+
+// Whatever leaves the position the hint was for ends its text for good: Undo (and the Redo
+// that brings the position back), a new game even on the same empty board, another rule.
+TEST_F(Computer, AHintEndsWithItsPosition) {
+  frame().Computer().SetMoveChooser(VerdictChooser(1));
+  const QString hint = "Hint: 0, 0, 0 · White wins by force";
+  Click(ID_GAME_ON);
+  ASSERT_TRUE(AskHint(hint));
+  Click(ID_GAME_ON);
+  EXPECT_EQ(Status(), QString("3 in a row to win ")) << "a new game";
+
+  ASSERT_TRUE(AskHint(hint));
+  Click(ID_NUMBER_OF_CUBES);
+  EXPECT_EQ(Status(), QString("4 in a row to win ")) << "another lattice";
+  scene().m_n = 3;
+  Click(ID_GAME_ON);
+
+  Move(1, 1);
+  Move(2, 2);
+  ASSERT_TRUE(AskHint(hint));
+  Click(ID_UNDO_MOVE);
+  EXPECT_EQ(Status(), QString("3 in a row to win "));
+  QTest::keyClick(&view(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(scene().m_moveCount, 2);
+  EXPECT_EQ(Status(), QString("3 in a row to win ")) << "Redo brings the position, not the hint";
+}
+
+// The computer says so beside its own move when it has found a forced win, and keeps a loss to
+// itself; the rule comes back with the person's next move.
+TEST_F(Computer, TheComputersForcedWinShowsBesideItsMove) {
+  const struct {
+    int verdict;
+    const char* status;
+  } cases[] = {
+      {1, "Computer: 0, 0, 0 · Black wins by force"},
+      {-1, "3 in a row to win "},
+      {0, "3 in a row to win "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.verdict);
+    frame().Computer().SetSide(kComputerOff);
+    Click(ID_GAME_ON);
+    frame().Computer().SetMoveChooser(VerdictChooser(c.verdict));
+    frame().Computer().SetSide(kComputerBlack);
+    Move(1, 1);
+    ASSERT_TRUE(WaitFor([&] { return Taken() == 2; }));
+    EXPECT_EQ(Status(), QString(c.status));
+    EXPECT_EQ(Board().endsWith("Black played 0, 0, 0. Black wins by force."), c.verdict > 0)
+        << Board().toStdString();
+    Move(2, 2);
+    EXPECT_EQ(Status(), QString("3 in a row to win "));
+  }
+}
+
+// The engine behind the hint: a verdict where it knows one (a line to complete, a lost
+// position), the place alone where it does not (the opening).
+TEST_F(Computer, TheEnginesHintNamesTheWinnerWhereItKnows) {
+  frame().Computer().SetMoveChooser(DefaultMoveChooser());
+  const struct {
+    std::vector<std::array<int, 3>> moves;
+    const char* status;
+  } cases[] = {
+      {{}, "Hint: 1, 1, 1"},
+      {{{1, 1, 1}, {0, 0, 0}, {0, 0, 1}, {2, 2, 2}}, "Hint: 2, 2, 1 · White wins by force"},
+      {{{1, 1, 1}, {0, 0, 0}, {0, 0, 1}, {2, 2, 1}, {0, 1, 1}},
+       "Hint: 0, 2, 1 · White cannot be stopped"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.status);
+    Click(ID_GAME_ON);
+    for (const auto& m : c.moves) scene().GameStep(1, m[0], m[1], m[2]);
+    frame().Refresh(1);
+    ASSERT_TRUE(AskHint(c.status)) << Status().toStdString();
+  }
 }
 
 // A chooser that never answers (until it is stopped) is not waited for: a free place is played.

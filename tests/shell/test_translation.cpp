@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolBar>
+#include <atomic>
 #include <cstdio>
 #include <utility>
 
@@ -229,5 +230,66 @@ TEST(Translation, TheNetworkDialogInEachShippedLanguage) {
     EXPECT_LE(wrapped.height(), 2 * metrics.lineSpacing()) << pane->text().toStdString();
     frame.Net().Leave();
     g_gameOver = 0;
+  }
+}
+
+// The computer's advice in each shipped language: the hint with each of the four verdicts and
+// the computer's own forced win, every one of them whole in the status line of the start
+// window, and one hint in full.
+TEST(Translation, TheVerdictInEachShippedLanguage) {
+  const struct {
+    const char* locale;
+    const char* hint;  // Black to move, Black wins by force
+  } cases[] = {
+      {"de_DE", "Tipp: 0, 0, 0 · Schwarz erzwingt den Sieg"},
+      {"fr_FR", "Indice : 0, 0, 0 · Les Noirs gagnent par force"},
+      {"es_ES", "Pista: 0, 0, 0 · Las negras fuerzan la victoria"},
+      {"it_IT", "Suggerimento: 0, 0, 0 · Il Nero forza la vittoria"},
+      {"pt_BR", "Dica: 0, 0, 0 · As pretas forçam a vitória"},
+      {"pl_PL", "Podpowiedź: 0, 0, 0 · Czarne wygrywają forsownie"},
+      {"ru_RU", "Подсказка: 0, 0, 0 · У чёрных форсированный выигрыш"},
+      {"fi_FI", "Vihje: 0, 0, 0 · Musta pakottaa voiton"},
+      {"C", "Hint: 0, 0, 0 · Black wins by force"},
+  };
+  EnglishAfterwards restore;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.locale);
+    LoadTranslations(QLocale(c.locale));
+    CMainFrame frame;
+    ASSERT_TRUE(frame.Create("Cubilon"));
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    frame.m_timer.stop();
+    QLabel* pane = frame.m_statusPane;
+    // The status text once the answer with the given verdict came.
+    auto advised = [&](int verdict, bool hint) {
+      frame.Computer().SetMoveChooser(
+          [verdict](const CMoveRequest& r, const std::atomic<bool>& stop) {
+            CMoveAnswer answer = FreePlaceChooser()(r, stop);
+            answer.verdict = verdict;
+            return answer;
+          });
+      const QString before = pane->text();
+      if (hint)
+        frame.OnHint();
+      else
+        frame.Computer().SetSide(kComputerBlack);
+      EXPECT_TRUE(QTest::qWaitFor([&] { return pane->text() != before; }, 3000));
+      return pane->text();
+    };
+    QStringList texts;
+    frame.OnGameOn();
+    frame.Refresh(1);
+    texts << advised(1, true) << advised(-1, true);  // White to move
+    frame.m_cubes.GameStep(1, 1, 1, 0);
+    frame.Refresh(1);
+    texts << advised(1, true) << advised(-1, true);  // Black to move
+    EXPECT_EQ(texts[2].toStdString(), c.hint);
+    texts << advised(1, false);  // the computer, now playing Black, beside its forced win
+    const QFontMetrics metrics(pane->font());
+    for (const QString& text : texts)
+      EXPECT_LE(metrics.horizontalAdvance(text), pane->contentsRect().width())
+          << text.toStdString();
+    frame.Computer().SetSide(kComputerOff);
   }
 }
