@@ -274,8 +274,11 @@ Shape g_shapes[kShapeSlots];
 std::uint16_t g_shapeWords[kShapePool];
 std::int32_t g_shapeUsed = 0;
 std::uint32_t g_shapeGeneration = 1;
-// The pixel offsets of one shape's lines while they are sorted.
+// The pixel offsets of one shape's lines while they are put in order, and the bitmap that
+// orders them.
 std::int32_t g_lineOffsets[kShapeMost];
+constexpr int kLineBitWords = 1024;
+std::uint64_t g_lineBits[kLineBitWords];
 
 // Whether a shape of count points in this target may be kept.
 bool ShapeFits(const Target& t, int count) {
@@ -404,6 +407,9 @@ inline const std::uint16_t* SpanWords(const Shape& s) {
 }
 inline const std::uint16_t* LineWords(const Shape& s) { return SpanWords(s) + 2 * s.spans; }
 
+// The words of count line pixels in KeepLines' groups.
+constexpr std::int64_t LineWordsFor(std::int64_t count) { return (count + 3) & ~std::int64_t{3}; }
+
 // Takes the words written at ShapeRoom's pointer as the shape's parts.
 void KeepShape(Shape* s, int keptX, std::int32_t fillAt, std::int32_t spans, std::int32_t lineAt,
                std::int32_t lines) {
@@ -417,18 +423,17 @@ void KeepShape(Shape* s, int keptX, std::int32_t fillAt, std::int32_t spans, std
   s->spans = static_cast<std::uint16_t>(spans);
   s->lines = static_cast<std::uint16_t>(lines);
   s->tag |= static_cast<std::uint64_t>(g_shapeGeneration) << 32;
-  g_shapeUsed += kShapeHead + 2 * spans + lines;
+  g_shapeUsed += kShapeHead + 2 * spans + LineWordsFor(lines);
 }
 
-// Sorts the line pixel offsets [g_lineOffsets, end), drops repeats and writes the rest to out
-// in groups of four: the step from the first pixel of the group before to the group's first
-// (of the first group: 0 from *first), then the steps from that one to each of the other
-// three. False when a step needs more than 16 bits. Lines of one colour may be painted in
-// any order, and a pixel stepped twice (where a path goes back over itself) needs painting
-// once.
-bool KeepLines(std::int32_t* end, std::uint16_t* out, std::int32_t* first, std::int32_t* count) {
-  std::sort(g_lineOffsets, end);
-  end = std::unique(g_lineOffsets, end);
+// Writes the line pixel offsets [g_lineOffsets, end), in memory order and each once, to out in
+// groups of four: the step from the first pixel of the group before to the group's first (of
+// the first group: 0 from *first), then the steps from that one to each of the other three.
+// The last group is filled up with steps of 0, its first pixel again, so that painting needs
+// no test for a part of a group: LineWordsFor(count) words in all. False when a step needs
+// more than 16 bits.
+bool KeepLines(const std::int32_t* end, std::uint16_t* out, std::int32_t* first,
+               std::int32_t* count) {
   const std::int32_t n = static_cast<std::int32_t>(end - g_lineOffsets);
   *first = n == 0 ? 0 : g_lineOffsets[0];
   *count = n;
@@ -439,6 +444,7 @@ bool KeepLines(std::int32_t* end, std::uint16_t* out, std::int32_t* first, std::
     out[i] = static_cast<std::uint16_t>(at - base);
     if ((i & 3) == 0) base = at;
   }
+  for (std::int32_t i = n; (i & 3) != 0; ++i) out[i] = 0;
   return true;
 }
 
@@ -446,18 +452,12 @@ bool KeepLines(std::int32_t* end, std::uint16_t* out, std::int32_t* first, std::
 // group the four stores hang on one address, so they do not wait on one another.
 void PaintLines(std::uint32_t* at, const std::uint16_t* steps, std::int32_t count,
                 std::uint32_t pixel) {
-  for (; count >= 4; count -= 4, steps += 4) {
+  for (; count > 0; count -= 4, steps += 4) {
     at += steps[0];
     at[0] = pixel;
     at[steps[1]] = pixel;
     at[steps[2]] = pixel;
     at[steps[3]] = pixel;
-  }
-  if (count > 0) {
-    at += steps[0];
-    at[0] = pixel;
-    if (count > 1) at[steps[1]] = pixel;
-    if (count > 2) at[steps[2]] = pixel;
   }
 }
 
@@ -545,14 +545,46 @@ std::int64_t PathSteps(POINT from, const POINT* points, int count) {
 }
 
 // Puts the offsets from origin of the pixels of a path that lies inside the target in
-// g_lineOffsets; returns their end.
-std::int32_t* StepOffsets(std::ptrdiff_t width, POINT origin, POINT from, const POINT* points,
+// g_lineOffsets, in memory order and each once; returns their end. Lines of one colour may be
+// painted in any order, and a pixel stepped twice (where a path goes back over itself) needs
+// painting once. The pixels are marked in a bitmap over the path's box, rows of whole words,
+// and read back row by row, lowest bit first: that is memory order, with no sorting. A box
+// too large for the bitmap takes a sort.
+std::int32_t* LineOffsets(std::ptrdiff_t width, POINT origin, POINT from, const POINT* points,
                           int count) {
-  std::int32_t* out = g_lineOffsets;
+  int left = from.x, right = from.x, top = from.y, bottom = from.y;
   for (int i = 0; i < count; ++i) {
-    StepInside(width, from, points[i], (from.y - origin.y) * width + (from.x - origin.x),
-               [&out](std::ptrdiff_t at) { *out++ = static_cast<std::int32_t>(at); });
+    left = std::min(left, points[i].x);
+    right = std::max(right, points[i].x);
+    top = std::min(top, points[i].y);
+    bottom = std::max(bottom, points[i].y);
+  }
+  const int rowWords = (right - left) / 64 + 1, rows = bottom - top + 1;
+  std::int32_t* out = g_lineOffsets;
+  if (std::int64_t{rowWords} * rows > kLineBitWords) {
+    for (int i = 0; i < count; ++i) {
+      StepInside(width, from, points[i], (from.y - origin.y) * width + (from.x - origin.x),
+                 [&out](std::ptrdiff_t at) { *out++ = static_cast<std::int32_t>(at); });
+      from = points[i];
+    }
+    std::sort(g_lineOffsets, out);
+    return std::unique(g_lineOffsets, out);
+  }
+  std::uint64_t* const bits = g_lineBits;
+  std::fill_n(bits, rowWords * rows, std::uint64_t{0});
+  const std::ptrdiff_t stride = 64 * rowWords;  // bits a row
+  for (int i = 0; i < count; ++i) {
+    StepInside(stride, from, points[i], (from.y - top) * stride + (from.x - left),
+               [bits](std::ptrdiff_t at) { bits[at >> 6] |= std::uint64_t{1} << (at & 63); });
     from = points[i];
+  }
+  const std::uint64_t* word = bits;
+  std::int32_t rowAt = static_cast<std::int32_t>((top - origin.y) * width + (left - origin.x));
+  for (int y = 0; y < rows; ++y, rowAt += static_cast<std::int32_t>(width)) {
+    for (int w = 0; w < rowWords; ++w) {
+      for (std::uint64_t b = *word++; b != 0; b &= b - 1)
+        *out++ = rowAt + 64 * w + __builtin_ctzll(b);
+    }
   }
   return out;
 }
@@ -569,10 +601,10 @@ void StepPath(const Target& t, POINT from, const POINT* points, int count, std::
     ShapeKey key;
     inside = MakeKey(t, from, points, count, &key);
     if (inside && !FindShape(kPathShape, t.width, count, key, &shape)) {
-      std::uint16_t* out = ShapeRoom(PathSteps(from, points, count));
+      std::uint16_t* out = ShapeRoom(LineWordsFor(PathSteps(from, points, count)));
       std::int32_t lineAt = 0, lines = 0;
       if (out != nullptr &&
-          KeepLines(StepOffsets(t.width, from, from, points, count), out, &lineAt, &lines))
+          KeepLines(LineOffsets(t.width, from, from, points, count), out, &lineAt, &lines))
         KeepShape(shape, from.x, 0, 0, lineAt, lines);
       else
         shape = nullptr;
@@ -842,13 +874,14 @@ bool KeepPolygon(const Target& t, const POINT* points, int count, Shape* shape) 
   // A row is crossed by count edges at most: count / 2 spans of two words.
   const POINT last = points[count - 1];
   std::uint16_t* out =
-      ShapeRoom(std::int64_t{bottom - top} * (count / 2) * 2 + PathSteps(last, points, count));
+      ShapeRoom(std::int64_t{bottom - top} * (count / 2) * 2 +
+                LineWordsFor(PathSteps(last, points, count)));
   if (out == nullptr) return false;
   KeepRows keep{t.width, points[0], out};
   ScanPolygon(t, points, count, keep);
   std::int32_t lineAt = 0, lines = 0;
   if (keep.wide || keep.spans > 0xFFFF ||
-      !KeepLines(StepOffsets(t.width, points[0], last, points, count), keep.out, &lineAt, &lines))
+      !KeepLines(LineOffsets(t.width, points[0], last, points, count), keep.out, &lineAt, &lines))
     return false;
   KeepShape(shape, points[0].x, keep.fillAt, keep.spans, lineAt, lines);
   return true;
