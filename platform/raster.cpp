@@ -257,9 +257,9 @@ struct alignas(16) ShapeKey {
 // One slot, a cache line: the key, then what tells the shape apart and where its words are.
 struct alignas(64) Shape {
   ShapeKey key;
-  // generation << 32 | width << 16 | count << 8 | kind: the pool generation it was kept in
-  // (any other, 0 included, leaves the slot empty), the row length its offsets were made for
-  // and the kind and number of its points.
+  // generation << 32 | width << 16 | first << 8 | then << 4 | kind: the pool generation it
+  // was kept in (any other, 0 included, leaves the slot empty), the row length its offsets
+  // were made for, the numbers of its points (ShapePoints) and its kind.
   std::uint64_t tag;
   std::uint16_t begin;  // its first word in the pool: the head, the spans, then the lines
   std::uint16_t spans;  // spans of the fill, two words each
@@ -285,11 +285,25 @@ bool ShapeFits(const Target& t, int count) {
   return count <= kShapePoints && t.width < kShapeTargetMost && t.height < kShapeTargetMost;
 }
 
-// Makes the key of points less origin (count at most kShapePoints) and tells whether the
+// The points of a shape in the order its key takes them: a polygon's, then those of a path
+// drawn after it (none for a polygon or a path alone).
+struct ShapePoints {
+  const POINT* first;
+  int firstCount;
+  const POINT* then = nullptr;
+  int thenCount = 0;
+
+  int Count() const { return firstCount + thenCount; }
+  const POINT& operator[](int i) const { return i < firstCount ? first[i] : then[i - firstCount]; }
+};
+
+// Makes the key of the points less origin (at most kShapePoints of them) and tells whether the
 // origin and every point lie inside the target. Two points at a time: one subtraction, one
-// range test and, per four points, one saturating pack for both coordinates.
-inline bool MakeKey(const Target& t, POINT origin, const POINT* points, int count,
-                    ShapeKey* key) {
+// range test and, per four points, one saturating pack for both coordinates. Each point is
+// read on its own: the caller has just written them one by one, and a wider read across two
+// of those writes would wait for them to reach the cache.
+inline bool MakeKey(const Target& t, POINT origin, const ShapePoints& points, ShapeKey* key) {
+  const int count = points.Count();
 #if defined(__SSE2__)
   static_assert(sizeof(POINT) == 2 * sizeof(int), "points as pairs");
   const __m128i o = _mm_set_epi32(origin.y, origin.x, origin.y, origin.x);
@@ -298,6 +312,9 @@ inline bool MakeKey(const Target& t, POINT origin, const POINT* points, int coun
   auto within = [&](__m128i p) {
     return _mm_and_si128(_mm_cmpgt_epi32(p, before), _mm_cmpgt_epi32(size, p));
   };
+  auto point = [&points](int i) {
+    return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&points[i]));
+  };
   __m128i in = within(o);
   // Points 2j and 2j + 1 less the origin; a lone last point has the origin beside it, which
   // differs by nothing, and pairs past the last are zeros. Written out pair by pair, so the
@@ -305,10 +322,7 @@ inline bool MakeKey(const Target& t, POINT origin, const POINT* points, int coun
   auto pair = [&](int j) {
     const int i = 2 * j;
     if (i >= count) return _mm_setzero_si128();
-    const __m128i p =
-        i + 1 < count
-            ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(points + i))
-            : _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(points + i)), o);
+    const __m128i p = _mm_unpacklo_epi64(point(i), i + 1 < count ? point(i + 1) : o);
     in = _mm_and_si128(in, within(p));
     return _mm_sub_epi32(p, o);
   };
@@ -357,10 +371,11 @@ inline bool SameKey(const ShapeKey& a, const ShapeKey& b) {
 // slot takes the new key, empty until KeepShape. A lookup that may not claim leaves the slot
 // as it was. The hash multiplies each word by its own constant, all at once: a chain of
 // multiplications one after the other would cost as much as the rest of the lookup.
-bool FindShape(ShapeKind kind, int width, int count, const ShapeKey& key, Shape** slot,
-               bool claim = true) {
+bool FindShape(ShapeKind kind, int width, const ShapePoints& points, const ShapeKey& key,
+               Shape** slot, bool claim = true) {
   const std::uint64_t look = static_cast<std::uint64_t>(width) << 16 |
-                             static_cast<std::uint64_t>(count) << 8 | kind;
+                             static_cast<std::uint64_t>(points.firstCount) << 8 |
+                             static_cast<std::uint64_t>(points.thenCount) << 4 | kind;
   const std::uint64_t* w = key.word;
   const std::uint64_t h = (w[0] * 0x9E3779B97F4A7C15u + w[1] * 0xC2B2AE3D27D4EB4Fu) ^
                           (w[2] * 0x165667B19E3779F9u + w[3] * 0xD6E8FEB86659FD93u) ^
@@ -533,39 +548,58 @@ void PaintLinesClipped(const Target& t, POINT origin, int keptX, std::int32_t at
   }
 }
 
-// The number of pixels stepped along the path from `from` through points.
-std::int64_t PathSteps(POINT from, const POINT* points, int count) {
+// A path: stepped from `from` through points[0 .. count).
+struct Path {
+  POINT from;
+  const POINT* points;
+  int count;
+};
+
+// The number of pixels stepped along the paths.
+std::int64_t PathSteps(const Path* paths, int n) {
   std::int64_t steps = 0;
-  for (int i = 0; i < count; ++i) {
-    steps += std::max(std::abs(std::int64_t{points[i].x} - from.x),
-                      std::abs(std::int64_t{points[i].y} - from.y));
-    from = points[i];
+  for (const Path* p = paths; p < paths + n; ++p) {
+    POINT from = p->from;
+    for (int i = 0; i < p->count; ++i) {
+      steps += std::max(std::abs(std::int64_t{p->points[i].x} - from.x),
+                        std::abs(std::int64_t{p->points[i].y} - from.y));
+      from = p->points[i];
+    }
   }
   return steps;
 }
 
-// Puts the offsets from origin of the pixels of a path that lies inside the target in
+// Puts the offsets from origin of the pixels of paths that lie inside the target in
 // g_lineOffsets, in memory order and each once; returns their end. Lines of one colour may be
-// painted in any order, and a pixel stepped twice (where a path goes back over itself) needs
-// painting once. The pixels are marked in a bitmap over the path's box, rows of whole words,
-// and read back row by row, lowest bit first: that is memory order, with no sorting. A box
-// too large for the bitmap takes a sort.
-std::int32_t* LineOffsets(std::ptrdiff_t width, POINT origin, POINT from, const POINT* points,
-                          int count) {
-  int left = from.x, right = from.x, top = from.y, bottom = from.y;
-  for (int i = 0; i < count; ++i) {
-    left = std::min(left, points[i].x);
-    right = std::max(right, points[i].x);
-    top = std::min(top, points[i].y);
-    bottom = std::max(bottom, points[i].y);
+// painted in any order, and a pixel stepped twice (where a path goes back over itself, or
+// two paths meet) needs painting once. The pixels are marked in a bitmap over the paths' box,
+// rows of whole words, and read back row by row, lowest bit first: that is memory order, with
+// no sorting. A box too large for the bitmap takes a sort.
+std::int32_t* LineOffsets(std::ptrdiff_t width, POINT origin, const Path* paths, int n) {
+  int left = paths[0].from.x, right = left, top = paths[0].from.y, bottom = top;
+  for (const Path* p = paths; p < paths + n; ++p) {
+    left = std::min(left, p->from.x);
+    right = std::max(right, p->from.x);
+    top = std::min(top, p->from.y);
+    bottom = std::max(bottom, p->from.y);
+    for (int i = 0; i < p->count; ++i) {
+      left = std::min(left, p->points[i].x);
+      right = std::max(right, p->points[i].x);
+      top = std::min(top, p->points[i].y);
+      bottom = std::max(bottom, p->points[i].y);
+    }
   }
   const int rowWords = (right - left) / 64 + 1, rows = bottom - top + 1;
   std::int32_t* out = g_lineOffsets;
   if (std::int64_t{rowWords} * rows > kLineBitWords) {
-    for (int i = 0; i < count; ++i) {
-      StepInside(width, from, points[i], (from.y - origin.y) * width + (from.x - origin.x),
-                 [&out](std::ptrdiff_t at) { *out++ = static_cast<std::int32_t>(at); });
-      from = points[i];
+    for (const Path* p = paths; p < paths + n; ++p) {
+      POINT from = p->from;
+      for (int i = 0; i < p->count; ++i) {
+        StepInside(width, from, p->points[i],
+                   (from.y - origin.y) * width + (from.x - origin.x),
+                   [&out](std::ptrdiff_t at) { *out++ = static_cast<std::int32_t>(at); });
+        from = p->points[i];
+      }
     }
     std::sort(g_lineOffsets, out);
     return std::unique(g_lineOffsets, out);
@@ -573,10 +607,13 @@ std::int32_t* LineOffsets(std::ptrdiff_t width, POINT origin, POINT from, const 
   std::uint64_t* const bits = g_lineBits;
   std::fill_n(bits, rowWords * rows, std::uint64_t{0});
   const std::ptrdiff_t stride = 64 * rowWords;  // bits a row
-  for (int i = 0; i < count; ++i) {
-    StepInside(stride, from, points[i], (from.y - top) * stride + (from.x - left),
-               [bits](std::ptrdiff_t at) { bits[at >> 6] |= std::uint64_t{1} << (at & 63); });
-    from = points[i];
+  for (const Path* p = paths; p < paths + n; ++p) {
+    POINT from = p->from;
+    for (int i = 0; i < p->count; ++i) {
+      StepInside(stride, from, p->points[i], (from.y - top) * stride + (from.x - left),
+                 [bits](std::ptrdiff_t at) { bits[at >> 6] |= std::uint64_t{1} << (at & 63); });
+      from = p->points[i];
+    }
   }
   const std::uint64_t* word = bits;
   std::int32_t rowAt = static_cast<std::int32_t>((top - origin.y) * width + (left - origin.x));
@@ -598,13 +635,14 @@ void StepPath(const Target& t, POINT from, const POINT* points, int count, std::
   Shape* shape = nullptr;
   bool inside;
   if (ShapeFits(t, count)) {
+    const ShapePoints shapePoints{points, count};
+    const Path path{from, points, count};
     ShapeKey key;
-    inside = MakeKey(t, from, points, count, &key);
-    if (inside && !FindShape(kPathShape, t.width, count, key, &shape)) {
-      std::uint16_t* out = ShapeRoom(LineWordsFor(PathSteps(from, points, count)));
+    inside = MakeKey(t, from, shapePoints, &key);
+    if (inside && !FindShape(kPathShape, t.width, shapePoints, key, &shape)) {
+      std::uint16_t* out = ShapeRoom(LineWordsFor(PathSteps(&path, 1)));
       std::int32_t lineAt = 0, lines = 0;
-      if (out != nullptr &&
-          KeepLines(LineOffsets(t.width, from, from, points, count), out, &lineAt, &lines))
+      if (out != nullptr && KeepLines(LineOffsets(t.width, from, &path, 1), out, &lineAt, &lines))
         KeepShape(shape, from.x, 0, 0, lineAt, lines);
       else
         shape = nullptr;
@@ -612,7 +650,7 @@ void StepPath(const Target& t, POINT from, const POINT* points, int count, std::
       // A path crossing the border that was kept where it lay inside is painted from that,
       // clipped; one not kept is not kept now either, and takes no slot from one that is.
       if (NearTarget(t, from, points, count) &&
-          FindShape(kPathShape, t.width, count, key, &shape, false)) {
+          FindShape(kPathShape, t.width, shapePoints, key, &shape, false)) {
         PaintLinesClipped(t, from, shape->keptX, LineAt(*shape), LineWords(*shape), shape->lines,
                           pixel);
         return;
@@ -863,27 +901,28 @@ struct KeepRows {
   }
 };
 
-// Keeps the polygon's fill and its closed border as a shape, or returns false when it is too
-// large to keep.
-bool KeepPolygon(const Target& t, const POINT* points, int count, Shape* shape) {
+// Keeps the polygon's fill and, as its lines, its closed border and the path after it (if
+// any), or returns false when it is too large to keep.
+bool KeepPolygon(const Target& t, const POINT* points, int count, const Path* after,
+                 Shape* shape) {
   int top = points[0].y, bottom = points[0].y;
   for (int i = 1; i < count; ++i) {
     top = std::min(top, points[i].y);
     bottom = std::max(bottom, points[i].y);
   }
+  const Path lines[2] = {{points[count - 1], points, count}, after != nullptr ? *after : Path{}};
+  const int paths = after != nullptr ? 2 : 1;
   // A row is crossed by count edges at most: count / 2 spans of two words.
-  const POINT last = points[count - 1];
-  std::uint16_t* out =
-      ShapeRoom(std::int64_t{bottom - top} * (count / 2) * 2 +
-                LineWordsFor(PathSteps(last, points, count)));
+  std::uint16_t* out = ShapeRoom(std::int64_t{bottom - top} * (count / 2) * 2 +
+                                 LineWordsFor(PathSteps(lines, paths)));
   if (out == nullptr) return false;
   KeepRows keep{t.width, points[0], out};
   ScanPolygon(t, points, count, keep);
-  std::int32_t lineAt = 0, lines = 0;
+  std::int32_t lineAt = 0, lineCount = 0;
   if (keep.wide || keep.spans > 0xFFFF ||
-      !KeepLines(LineOffsets(t.width, points[0], last, points, count), keep.out, &lineAt, &lines))
+      !KeepLines(LineOffsets(t.width, points[0], lines, paths), keep.out, &lineAt, &lineCount))
     return false;
-  KeepShape(shape, points[0].x, keep.fillAt, keep.spans, lineAt, lines);
+  KeepShape(shape, points[0].x, keep.fillAt, keep.spans, lineAt, lineCount);
   return true;
 }
 
@@ -896,16 +935,33 @@ void FillPolygon(const Target& t, const POINT* points, int count, std::uint32_t 
 
 void DrawPolygon(const Target& t, const POINT* points, int count, const std::uint32_t* fill,
                  const std::uint32_t* pen) {
-  if (t.pixels == nullptr || count <= 0) return;
-  if (ShapeFits(t, count)) {
+  DrawPolygonPath(t, points, count, nullptr, 0, fill, pen);
+}
+
+void DrawPolygonPath(const Target& t, const POINT* points, int count, const POINT* path,
+                     int pathCount, const std::uint32_t* fill, const std::uint32_t* pen) {
+  if (t.pixels == nullptr) return;
+  // Without a pen the path draws nothing; with one it is stepped from path[0] on.
+  if (pen == nullptr || path == nullptr) pathCount = 0;
+  const Path after = pathCount > 0 ? Path{path[0], path + 1, pathCount - 1} : Path{{0, 0}, nullptr, 0};
+  if (count <= 0 || (pathCount > 0 && !ShapeFits(t, count + pathCount))) {
+    // No polygon, or too many points for one kept shape: the polygon on its own, then the
+    // path.
+    if (count > 0) DrawPolygonPath(t, points, count, nullptr, 0, fill, pen);
+    if (pathCount > 0) StepPath(t, after.from, after.points, after.count, *pen);
+    return;
+  }
+  const ShapePoints shapePoints{points, count, path, pathCount};
+  if (ShapeFits(t, shapePoints.Count())) {
     ShapeKey key;
-    const bool inside = MakeKey(t, points[0], points, count, &key);
+    const bool inside = MakeKey(t, points[0], shapePoints, &key);
     // One crossing the border is painted clipped from what was kept of it inside, as paths are.
     Shape* shape = nullptr;
-    if (inside ? !FindShape(kPolygonShape, t.width, count, key, &shape) &&
-                     !KeepPolygon(t, points, count, shape)
+    if (inside ? !FindShape(kPolygonShape, t.width, shapePoints, key, &shape) &&
+                     !KeepPolygon(t, points, count, pathCount > 0 ? &after : nullptr, shape)
                : !(NearTarget(t, points[0], points, count) &&
-                   FindShape(kPolygonShape, t.width, count, key, &shape, false)))
+                   (pathCount == 0 || NearTarget(t, after.from, after.points, after.count)) &&
+                   FindShape(kPolygonShape, t.width, shapePoints, key, &shape, false)))
       shape = nullptr;
     if (shape != nullptr && !inside) {
       if (fill != nullptr)
@@ -937,6 +993,7 @@ void DrawPolygon(const Target& t, const POINT* points, int count, const std::uin
   // The closed border: from the last point through all of them, which steps every edge in
   // the same direction as from each point to the next.
   if (pen != nullptr) StepPath(t, points[count - 1], points, count, *pen);
+  if (pathCount > 0) StepPath(t, after.from, after.points, after.count, *pen);
 }
 
 }  // namespace raster

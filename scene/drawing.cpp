@@ -302,14 +302,15 @@ void CCubes::DrawFrameCube(double x, double y, COLORREF color, int on) {
   TruncatedOutline<11>(m_outline, x, y, outline);
   // The polygon's border, in the pen's line colour, is the outline's first six segments
   // stepped the same way: after it only the near corner's three edges are left to draw.
-  int from = 0;
+  // A solid cube's silhouette and those edges go in one call, which the raster keeps and
+  // paints as one shape.
   if (on == kSolid) {
     SetDCBrushColor(m_hdcMem, color);
-    Polygon(m_hdcMem, outline, 7);
-    from = 6;
+    PolygonThenPolyline(m_hdcMem, outline, 7, outline + 6, 5);
+    return;
   }
-  MoveToEx(m_hdcMem, outline[from].x, outline[from].y, nullptr);
-  PolylineTo(m_hdcMem, outline + from + 1, 10 - from);
+  MoveToEx(m_hdcMem, outline[0].x, outline[0].y, nullptr);
+  PolylineTo(m_hdcMem, outline + 1, 10);
 }
 
 void CCubes::DrawWinningCore(double x, double y) {
