@@ -107,17 +107,19 @@ void CCubes::DrawFrame(FrameState& frame) {
   const int slot = ActiveSlot();
   const COLORREF background = m_bg[slot * 2 + BlinkPhase()];
   // Outside the last frame's lattice box the back buffer holds that frame's background: with
-  // the same background only the union of the last and the present box needs clearing and
+  // the same background only that box needs clearing, and the union of it and the present box
   // copying. Any other background (a colour change, a blink) and a fresh buffer take it all.
   const RECT box = WithCursor(LatticeBox(frame), frame);
-  RECT area;
+  RECT area, cleared;
   if (m_wholeArea || background != m_drawnBackground) {
     SetRect(&area, m_left, m_top, m_left + (m_width > 0 ? m_width : 0),
             m_top + (m_height > 0 ? m_height : 0));
+    cleared = area;
   } else {
     area = UnionBox(m_drawnBox, box);
+    cleared = m_drawnBox;
   }
-  FillBox(background, area);
+  FillBox(background, cleared);
   if (m_blink > 0) --m_blink;
   // A hint shows its place as the mover's cube every other phase, at the flash's pace.
   const int hintPace = m_blinkPace < 1 ? 1 : m_blinkPace;
