@@ -435,8 +435,7 @@ BOOL Polygon(HDC dc, const POINT* points, int count) {
   return TRUE;
 }
 
-BOOL PolygonThenPolyline(HDC dc, const POINT* points, int count, const POINT* path,
-                         int pathCount) {
+BOOL PolygonThenPolyline(HDC dc, const POINT* points, int count, const POINT* path, int pathCount) {
   ContextSlot* c = CheckedContext(dc);
   if (c == nullptr) return FALSE;
   if (points == nullptr || count < 2 || count > raster::kMaxPolygonPoints || path == nullptr ||

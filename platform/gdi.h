@@ -51,8 +51,7 @@ BOOL Polygon(HDC dc, const POINT* points, int count);  // even-odd fill, then cl
 // PolylineTo through path[1 .. pathCount) would draw it after: one call for a shape and the
 // lines over it, which the raster keeps and paints as one. The current position ends at the
 // path's last point.
-BOOL PolygonThenPolyline(HDC dc, const POINT* points, int count, const POINT* path,
-                         int pathCount);
+BOOL PolygonThenPolyline(HDC dc, const POINT* points, int count, const POINT* path, int pathCount);
 BOOL MoveToEx(HDC dc, int x, int y, POINT* previous);
 BOOL PolylineTo(HDC dc, const POINT* points, int count);  // final point of the path not painted
 BOOL LineTo(HDC dc, int x, int y);

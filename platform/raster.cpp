@@ -227,11 +227,11 @@ inline void StepInside(std::ptrdiff_t width, POINT a, POINT b, std::ptrdiff_t at
 // where it stands. So the raster keeps what it drew as offsets from the first point's pixel
 // and paints a copy from them, with no scan conversion and no stepping: a fill as its spans,
 // each a 16-bit step from the start of the one before and a 16-bit length, painted in the
-// blocks FillRow stores; lines as the 16-bit steps from each of their pixels to the next in
-// memory order, each pixel once. The tables are fixed and small (224 KB in all: the
-// program should stay near a bare window's memory), so nothing is allocated; when the pool is
-// full everything in it is dropped at once. Like the object tables, they serve the one thread
-// that draws.
+// blocks FillRow stores; lines (a polygon's border with the path drawn over it, if any) as
+// their pixels in memory order, each once, in groups of four 16-bit steps (KeepLines). The
+// tables are fixed and small (216 KB in all: the program should stay near a bare window's
+// memory), so nothing is allocated; when the pool is full everything in it is dropped at
+// once. Like the object tables, they serve the one thread that draws.
 
 constexpr int kShapePoints = 12;              // shapes with more points draw directly
 constexpr int kShapeSlots = 1024;             // direct-mapped by a hash of the shape
@@ -355,10 +355,10 @@ inline bool SameKey(const ShapeKey& a, const ShapeKey& b) {
 #if defined(__SSE2__)
   const __m128i* x = reinterpret_cast<const __m128i*>(a.word);
   const __m128i* y = reinterpret_cast<const __m128i*>(b.word);
-  const __m128i same = _mm_and_si128(
-      _mm_and_si128(_mm_cmpeq_epi8(_mm_load_si128(x), _mm_load_si128(y)),
-                    _mm_cmpeq_epi8(_mm_load_si128(x + 1), _mm_load_si128(y + 1))),
-      _mm_cmpeq_epi8(_mm_load_si128(x + 2), _mm_load_si128(y + 2)));
+  const __m128i same =
+      _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi8(_mm_load_si128(x), _mm_load_si128(y)),
+                                  _mm_cmpeq_epi8(_mm_load_si128(x + 1), _mm_load_si128(y + 1))),
+                    _mm_cmpeq_epi8(_mm_load_si128(x + 2), _mm_load_si128(y + 2)));
   return _mm_movemask_epi8(same) == 0xFFFF;
 #else
   std::uint64_t differ = 0;
@@ -477,8 +477,9 @@ void PaintLines(std::uint32_t* at, const std::uint16_t* steps, std::int32_t coun
 }
 
 // Whether every point lies within a target's size of the target, the nearest a shape with
-// some pixel in it can be: then the points' differences, below three times the target's
-// size, are exact in a key, and every row and column stays far within an int.
+// some pixel in it can be: then no difference of the points wraps in 32 bits, so their key
+// matches a kept one only when the points do, and every row and column stays far within an
+// int.
 bool NearTarget(const Target& t, POINT from, const POINT* points, int count) {
   auto near = [&t](POINT p) {
     return (p.x > -t.width) & (p.x < 2 * t.width) & (p.y > -t.height) & (p.y < 2 * t.height);
@@ -595,8 +596,7 @@ std::int32_t* LineOffsets(std::ptrdiff_t width, POINT origin, const Path* paths,
     for (const Path* p = paths; p < paths + n; ++p) {
       POINT from = p->from;
       for (int i = 0; i < p->count; ++i) {
-        StepInside(width, from, p->points[i],
-                   (from.y - origin.y) * width + (from.x - origin.x),
+        StepInside(width, from, p->points[i], (from.y - origin.y) * width + (from.x - origin.x),
                    [&out](std::ptrdiff_t at) { *out++ = static_cast<std::int32_t>(at); });
         from = p->points[i];
       }
@@ -903,8 +903,7 @@ struct KeepRows {
 
 // Keeps the polygon's fill and, as its lines, its closed border and the path after it (if
 // any), or returns false when it is too large to keep.
-bool KeepPolygon(const Target& t, const POINT* points, int count, const Path* after,
-                 Shape* shape) {
+bool KeepPolygon(const Target& t, const POINT* points, int count, const Path* after, Shape* shape) {
   int top = points[0].y, bottom = points[0].y;
   for (int i = 1; i < count; ++i) {
     top = std::min(top, points[i].y);
@@ -943,7 +942,8 @@ void DrawPolygonPath(const Target& t, const POINT* points, int count, const POIN
   if (t.pixels == nullptr) return;
   // Without a pen the path draws nothing; with one it is stepped from path[0] on.
   if (pen == nullptr || path == nullptr) pathCount = 0;
-  const Path after = pathCount > 0 ? Path{path[0], path + 1, pathCount - 1} : Path{{0, 0}, nullptr, 0};
+  const Path after =
+      pathCount > 0 ? Path{path[0], path + 1, pathCount - 1} : Path{{0, 0}, nullptr, 0};
   if (count <= 0 || (pathCount > 0 && !ShapeFits(t, count + pathCount))) {
     // No polygon, or too many points for one kept shape: the polygon on its own, then the
     // path.
@@ -985,7 +985,8 @@ void DrawPolygonPath(const Target& t, const POINT* points, int count, const POIN
           FillRow(at, word[1], pixel);
         }
       }
-      if (pen != nullptr) PaintLines(origin + LineAt(*shape), LineWords(*shape), shape->lines, *pen);
+      if (pen != nullptr)
+        PaintLines(origin + LineAt(*shape), LineWords(*shape), shape->lines, *pen);
       return;
     }
   }
