@@ -130,7 +130,11 @@ int PulsePeriodFrames() {
 // clipped from them and the outline's points made in pairs, four runs interleaved with both
 // builds before: 32 to 33 us (6.9 to 7.3 times the memset) against 36 to 38 us (8.1 to 8.5)
 // and 46 to 55 us (10.1 to 10.9); callgrind 560 thousand instructions a frame against 597 and
-// 843 thousand.
+// 843 thousand. With a solid cube's silhouette and its near corner's edges kept and painted as
+// one shape, keys made two points at a time and hashed in parallel, line pixels put in order
+// through a bitmap and painted in groups of four stores, ten runs interleaved with that build,
+// pinned to one core: 23 to 37 us a frame (4.1 to 6.1 times the memset) against 33 to 52 us
+// (5.9 to 8.6 times); callgrind 407 thousand instructions a frame against 560 thousand.
 void OurRasterCycle(benchmark::State& state) {
   FrameScene f(kScenes[0]);
   f.scene.RenderFrame(1);  // the fresh buffer's first frame takes the whole area

@@ -1,5 +1,6 @@
-// Fuzzes the drawing layer: rectangles, polygons and polylines with arbitrary (huge, negative)
-// coordinates and counts, and object churn, into a small bitmap.
+// Fuzzes the drawing layer: rectangles, polygons, polylines and polygons with a path after them
+// with arbitrary (huge, negative) coordinates and counts, and object churn, into a small
+// bitmap.
 #include <cstdint>
 #include <cstdlib>
 
@@ -34,7 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int i = 0; i < n; ++i) pts[i] = POINT{in.Coord(), in.Coord()};
         HGDIOBJ obj = (op % 5 == 1) ? CreateSolidBrush(color) : CreatePen(PS_SOLID, 0, color);
         HGDIOBJ old = SelectObject(dc, obj);
-        if (op % 5 == 1) {
+        if (op % 5 == 1 && (op & 0x40) != 0) {
+          // A polygon with a path after it in one call: the points split at any place.
+          const int first = in.Byte() % (n + 1);
+          PolygonThenPolyline(dc, pts, first, pts + first, count - first);
+        } else if (op % 5 == 1) {
           Polygon(dc, pts, count);
         } else {
           MoveToEx(dc, in.Coord(), in.Coord(), nullptr);

@@ -435,6 +435,25 @@ BOOL Polygon(HDC dc, const POINT* points, int count) {
   return TRUE;
 }
 
+BOOL PolygonThenPolyline(HDC dc, const POINT* points, int count, const POINT* path, int pathCount) {
+  ContextSlot* c = CheckedContext(dc);
+  if (c == nullptr) return FALSE;
+  if (points == nullptr || count < 2 || count > raster::kMaxPolygonPoints || path == nullptr ||
+      pathCount < 1) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  c->position = path[pathCount - 1];
+  raster::Target t = TargetOf(*c);
+  if (t.pixels == nullptr) return TRUE;
+  const ObjectSlot& brush = g_objects[c->brush];
+  const ObjectSlot& pen = g_objects[c->pen];
+  const std::uint32_t fill = PixelIn(*c, c->brush), line = PixelIn(*c, c->pen);
+  raster::DrawPolygonPath(t, points, count, path, pathCount, brush.empty ? nullptr : &fill,
+                          pen.empty ? nullptr : &line);
+  return TRUE;
+}
+
 BOOL MoveToEx(HDC dc, int x, int y, POINT* previous) {
   ContextSlot* c = CheckedContext(dc);
   if (c == nullptr) return FALSE;

@@ -47,6 +47,11 @@ COLORREF SetDCPenColor(HDC dc, COLORREF color);
 // Drawing, clipped to the target's pixels. A context with no pixels draws nothing.
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush);  // fills [left, right) x [top, bottom)
 BOOL Polygon(HDC dc, const POINT* points, int count);  // even-odd fill, then closed pen border
+// Polygon, then the path from path[0] through the rest in the pen, as MoveToEx to path[0] and
+// PolylineTo through path[1 .. pathCount) would draw it after: one call for a shape and the
+// lines over it, which the raster keeps and paints as one. The current position ends at the
+// path's last point.
+BOOL PolygonThenPolyline(HDC dc, const POINT* points, int count, const POINT* path, int pathCount);
 BOOL MoveToEx(HDC dc, int x, int y, POINT* previous);
 BOOL PolylineTo(HDC dc, const POINT* points, int count);  // final point of the path not painted
 BOOL LineTo(HDC dc, int x, int y);

@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace raster {
 namespace {
@@ -224,11 +227,11 @@ inline void StepInside(std::ptrdiff_t width, POINT a, POINT b, std::ptrdiff_t at
 // where it stands. So the raster keeps what it drew as offsets from the first point's pixel
 // and paints a copy from them, with no scan conversion and no stepping: a fill as its spans,
 // each a 16-bit step from the start of the one before and a 16-bit length, painted in the
-// blocks FillRow stores; lines as the 16-bit steps from each of their pixels to the next in
-// memory order, each pixel once. The tables are fixed and small (224 KB in all: the
-// program should stay near a bare window's memory), so nothing is allocated; when the pool is
-// full everything in it is dropped at once. Like the object tables, they serve the one thread
-// that draws.
+// blocks FillRow stores; lines (a polygon's border with the path drawn over it, if any) as
+// their pixels in memory order, each once, in groups of four 16-bit steps (KeepLines). The
+// tables are fixed and small (216 KB in all: the program should stay near a bare window's
+// memory), so nothing is allocated; when the pool is full everything in it is dropped at
+// once. Like the object tables, they serve the one thread that draws.
 
 constexpr int kShapePoints = 12;              // shapes with more points draw directly
 constexpr int kShapeSlots = 1024;             // direct-mapped by a hash of the shape
@@ -236,130 +239,247 @@ constexpr std::int32_t kShapePool = 1 << 16;  // 16-bit words of all kept shapes
 constexpr std::int64_t kShapeMost = 4096;     // words; larger shapes draw directly
 // Keys and steps are 16 bits wide: a target kept from is narrower and lower than this.
 constexpr int kShapeTargetMost = 1 << 14;
+// Words in front of a kept shape's spans: the offsets of its first span's and first line
+// pixel's pixel from the origin's, 32 bits each, low half first.
+constexpr int kShapeHead = 4;
 
 enum ShapeKind { kPolygonShape = 1, kPathShape = 2 };
 
-struct Shape {
-  std::uint32_t generation;  // the pool generation it was kept in; any other: empty
-  std::int32_t width;        // the row length its offsets were made for
-  std::uint8_t kind, count;
-  std::uint16_t spans;              // spans of the fill, two words each
-  std::int32_t begin;               // its first word in the pool: the spans, then the lines
-  std::int32_t lines;               // line pixels, one word each
-  std::int32_t fillAt, lineAt;      // offsets of the first span's and first line pixel's pixel
-  std::int32_t keptX;               // the origin's column where it was kept
-  std::uint32_t key[kShapePoints];  // the points less the origin, 16 bits each, y low; 0 past
-                                    // the last
+// A shape's points less its origin, each as two 16-bit numbers (x, y), zeros past the last:
+// 12 points in 48 bytes, compared and hashed as whole words. A difference beyond 16 bits
+// saturates; a shape is only kept inside a target narrower and lower than 2^14, so no kept
+// key holds a saturated number and a key that does matches none. The differences are exact
+// only for points within a target's size of it (NearTarget): beyond, 32-bit ones may wrap.
+struct alignas(16) ShapeKey {
+  std::uint64_t word[6];
 };
+
+// One slot, a cache line: the key, then what tells the shape apart and where its words are.
+struct alignas(64) Shape {
+  ShapeKey key;
+  // generation << 32 | width << 16 | first << 8 | then << 4 | kind: the pool generation it
+  // was kept in (any other, 0 included, leaves the slot empty), the row length its offsets
+  // were made for, the numbers of its points (ShapePoints) and its kind.
+  std::uint64_t tag;
+  std::uint16_t begin;  // its first word in the pool: the head, the spans, then the lines
+  std::uint16_t spans;  // spans of the fill, two words each
+  std::uint16_t lines;  // line pixels, one word each
+  std::uint16_t keptX;  // the origin's column where it was kept
+};
+static_assert(sizeof(Shape) == 64, "a slot is one cache line");
+static_assert(kShapePool <= 1 << 16 && kShapeMost <= 0xFFFF && kShapeTargetMost <= 1 << 16,
+              "a slot's fields hold 16 bits");
 
 Shape g_shapes[kShapeSlots];
 std::uint16_t g_shapeWords[kShapePool];
 std::int32_t g_shapeUsed = 0;
 std::uint32_t g_shapeGeneration = 1;
-// The pixel offsets of one shape's lines while they are sorted.
+// The pixel offsets of one shape's lines while they are put in order, and the bitmap that
+// orders them.
 std::int32_t g_lineOffsets[kShapeMost];
+constexpr int kLineBitWords = 1024;
+std::uint64_t g_lineBits[kLineBitWords];
 
 // Whether a shape of count points in this target may be kept.
 bool ShapeFits(const Target& t, int count) {
   return count <= kShapePoints && t.width < kShapeTargetMost && t.height < kShapeTargetMost;
 }
 
-// The slot of the shape made of points less origin; true when it holds that shape already.
-// Otherwise the slot takes the new key, empty until KeepShape.
-// A lookup that may not claim leaves the slot as it was.
-bool FindShape(ShapeKind kind, int width, POINT origin, const POINT* points, int count,
-               Shape** slot, bool claim = true) {
-  // Zeros past the last point: the whole key compares in a few vector steps.
-  std::uint32_t key[kShapePoints] = {};
-  std::uint64_t h = static_cast<std::uint64_t>(count) << 8 | kind;
+// The points of a shape in the order its key takes them: a polygon's, then those of a path
+// drawn after it (none for a polygon or a path alone).
+struct ShapePoints {
+  const POINT* first;
+  int firstCount;
+  const POINT* then = nullptr;
+  int thenCount = 0;
+
+  int Count() const { return firstCount + thenCount; }
+  const POINT& operator[](int i) const { return i < firstCount ? first[i] : then[i - firstCount]; }
+};
+
+// Makes the key of the points less origin (at most kShapePoints of them) and tells whether the
+// origin and every point lie inside the target. Two points at a time: one subtraction, one
+// range test and, per four points, one saturating pack for both coordinates. Each point is
+// read on its own: the caller has just written them one by one, and a wider read across two
+// of those writes would wait for them to reach the cache.
+inline bool MakeKey(const Target& t, POINT origin, const ShapePoints& points, ShapeKey* key) {
+  const int count = points.Count();
+#if defined(__SSE2__)
+  static_assert(sizeof(POINT) == 2 * sizeof(int), "points as pairs");
+  const __m128i o = _mm_set_epi32(origin.y, origin.x, origin.y, origin.x);
+  const __m128i size = _mm_set_epi32(t.height, t.width, t.height, t.width);
+  const __m128i before = _mm_set1_epi32(-1);
+  auto within = [&](__m128i p) {
+    return _mm_and_si128(_mm_cmpgt_epi32(p, before), _mm_cmpgt_epi32(size, p));
+  };
+  auto point = [&points](int i) {
+    return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&points[i]));
+  };
+  __m128i in = within(o);
+  // Points 2j and 2j + 1 less the origin; a lone last point has the origin beside it, which
+  // differs by nothing, and pairs past the last are zeros. Written out pair by pair, so the
+  // differences stay in registers.
+  auto pair = [&](int j) {
+    const int i = 2 * j;
+    if (i >= count) return _mm_setzero_si128();
+    const __m128i p = _mm_unpacklo_epi64(point(i), i + 1 < count ? point(i + 1) : o);
+    in = _mm_and_si128(in, within(p));
+    return _mm_sub_epi32(p, o);
+  };
+  const __m128i d[6] = {pair(0), pair(1), pair(2), pair(3), pair(4), pair(5)};
+  __m128i* out = reinterpret_cast<__m128i*>(key->word);
+  _mm_store_si128(out, _mm_packs_epi32(d[0], d[1]));
+  _mm_store_si128(out + 1, _mm_packs_epi32(d[2], d[3]));
+  _mm_store_si128(out + 2, _mm_packs_epi32(d[4], d[5]));
+  return _mm_movemask_epi8(in) == 0xFFFF;
+#else
+  auto within = [&t](POINT p) {
+    return (p.x >= 0) & (p.y >= 0) & (p.x < t.width) & (p.y < t.height);
+  };
+  auto saturate = [](std::int64_t v) {
+    return static_cast<std::int16_t>(v < -32768 ? -32768 : (v > 32767 ? 32767 : v));
+  };
+  bool in = within(origin);
+  std::int16_t k[2 * kShapePoints] = {};
   for (int i = 0; i < count; ++i) {
-    key[i] = static_cast<std::uint32_t>(points[i].x - origin.x) << 16 |
-             (static_cast<std::uint32_t>(points[i].y - origin.y) & 0xFFFFu);
-    h = (h ^ key[i]) * 0x9E3779B97F4A7C15u;
+    in &= within(points[i]);
+    k[2 * i] = saturate(std::int64_t{points[i].x} - origin.x);
+    k[2 * i + 1] = saturate(std::int64_t{points[i].y} - origin.y);
   }
+  std::memcpy(key->word, k, sizeof k);
+  return in;
+#endif
+}
+
+inline bool SameKey(const ShapeKey& a, const ShapeKey& b) {
+#if defined(__SSE2__)
+  const __m128i* x = reinterpret_cast<const __m128i*>(a.word);
+  const __m128i* y = reinterpret_cast<const __m128i*>(b.word);
+  const __m128i same =
+      _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi8(_mm_load_si128(x), _mm_load_si128(y)),
+                                  _mm_cmpeq_epi8(_mm_load_si128(x + 1), _mm_load_si128(y + 1))),
+                    _mm_cmpeq_epi8(_mm_load_si128(x + 2), _mm_load_si128(y + 2)));
+  return _mm_movemask_epi8(same) == 0xFFFF;
+#else
+  std::uint64_t differ = 0;
+  for (int i = 0; i < 6; ++i) differ |= a.word[i] ^ b.word[i];
+  return differ == 0;
+#endif
+}
+
+// The slot of the shape with this key; true when it holds that shape already. Otherwise the
+// slot takes the new key, empty until KeepShape. A lookup that may not claim leaves the slot
+// as it was. The hash multiplies each word by its own constant, all at once: a chain of
+// multiplications one after the other would cost as much as the rest of the lookup.
+bool FindShape(ShapeKind kind, int width, const ShapePoints& points, const ShapeKey& key,
+               Shape** slot, bool claim = true) {
+  const std::uint64_t look = static_cast<std::uint64_t>(width) << 16 |
+                             static_cast<std::uint64_t>(points.firstCount) << 8 |
+                             static_cast<std::uint64_t>(points.thenCount) << 4 | kind;
+  const std::uint64_t* w = key.word;
+  const std::uint64_t h = (w[0] * 0x9E3779B97F4A7C15u + w[1] * 0xC2B2AE3D27D4EB4Fu) ^
+                          (w[2] * 0x165667B19E3779F9u + w[3] * 0xD6E8FEB86659FD93u) ^
+                          (w[4] * 0xFF51AFD7ED558CCDu + w[5] * 0xC4CEB9FE1A85EC53u) ^
+                          (look * 0x94D049BB133111EBu);
   Shape* s = &g_shapes[(h >> 54) & (kShapeSlots - 1)];
   *slot = s;
-  std::uint32_t differ =
-      static_cast<std::uint32_t>((s->kind ^ kind) | (s->width ^ width) | (s->count ^ count)) |
-      (s->generation ^ g_shapeGeneration);
-  for (int i = 0; i < kShapePoints; ++i) differ |= s->key[i] ^ key[i];
-  if (differ == 0 || !claim) return differ == 0;
-  s->generation = 0;
-  s->kind = static_cast<std::uint8_t>(kind);
-  s->width = width;
-  s->count = static_cast<std::uint8_t>(count);
-  std::memcpy(s->key, key, sizeof key);
+  const std::uint64_t tag = static_cast<std::uint64_t>(g_shapeGeneration) << 32 | look;
+  const bool found = s->tag == tag && SameKey(s->key, key);
+  if (found || !claim) return found;
+  s->tag = look;  // generation 0: empty
+  s->key = key;
   return false;
 }
 
-// Room for at most `most` words of a new shape, or null for a shape too large to keep.
+// Room for at most `most` words of a new shape and its head, or null for a shape too large
+// to keep.
 std::uint16_t* ShapeRoom(std::int64_t most) {
   if (most > kShapeMost) return nullptr;
-  if (g_shapeUsed + most > kShapePool) {
+  if (g_shapeUsed + kShapeHead + most > kShapePool) {
     g_shapeUsed = 0;
     if (++g_shapeGeneration == 0) {  // after 2^32 rounds: no old slot may look current
-      for (Shape& s : g_shapes) s.generation = 0;
+      for (Shape& s : g_shapes) s.tag &= 0xFFFFFFFFu;
       g_shapeGeneration = 1;
     }
   }
-  return g_shapeWords + g_shapeUsed;
+  return g_shapeWords + g_shapeUsed + kShapeHead;
 }
+
+// Where a kept shape's spans and lines start, from the origin's pixel.
+inline std::int32_t FillAt(const Shape& s) {
+  const std::uint16_t* head = g_shapeWords + s.begin;
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(head[0]) |
+                                   static_cast<std::uint32_t>(head[1]) << 16);
+}
+inline std::int32_t LineAt(const Shape& s) {
+  const std::uint16_t* head = g_shapeWords + s.begin;
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(head[2]) |
+                                   static_cast<std::uint32_t>(head[3]) << 16);
+}
+// The kept spans and lines themselves.
+inline const std::uint16_t* SpanWords(const Shape& s) {
+  return g_shapeWords + s.begin + kShapeHead;
+}
+inline const std::uint16_t* LineWords(const Shape& s) { return SpanWords(s) + 2 * s.spans; }
+
+// The words of count line pixels in KeepLines' groups.
+constexpr std::int64_t LineWordsFor(std::int64_t count) { return (count + 3) & ~std::int64_t{3}; }
 
 // Takes the words written at ShapeRoom's pointer as the shape's parts.
 void KeepShape(Shape* s, int keptX, std::int32_t fillAt, std::int32_t spans, std::int32_t lineAt,
                std::int32_t lines) {
-  s->begin = g_shapeUsed;
-  s->keptX = keptX;
-  s->fillAt = fillAt;
+  std::uint16_t* head = g_shapeWords + g_shapeUsed;
+  head[0] = static_cast<std::uint16_t>(static_cast<std::uint32_t>(fillAt));
+  head[1] = static_cast<std::uint16_t>(static_cast<std::uint32_t>(fillAt) >> 16);
+  head[2] = static_cast<std::uint16_t>(static_cast<std::uint32_t>(lineAt));
+  head[3] = static_cast<std::uint16_t>(static_cast<std::uint32_t>(lineAt) >> 16);
+  s->begin = static_cast<std::uint16_t>(g_shapeUsed);
+  s->keptX = static_cast<std::uint16_t>(keptX);
   s->spans = static_cast<std::uint16_t>(spans);
-  s->lineAt = lineAt;
-  s->lines = lines;
-  s->generation = g_shapeGeneration;
-  g_shapeUsed += 2 * spans + lines;
+  s->lines = static_cast<std::uint16_t>(lines);
+  s->tag |= static_cast<std::uint64_t>(g_shapeGeneration) << 32;
+  g_shapeUsed += kShapeHead + 2 * spans + LineWordsFor(lines);
 }
 
-// Sorts the line pixel offsets [g_lineOffsets, end), drops repeats and writes the rest to out
-// as the steps from each to the next, the first one 0 from *first; false when a step needs
-// more than 16 bits. Lines of one colour may be painted in any order, and a pixel stepped
-// twice (where a path goes back over itself) needs painting once.
-bool KeepLines(std::int32_t* end, std::uint16_t* out, std::int32_t* first, std::int32_t* count) {
-  std::sort(g_lineOffsets, end);
-  end = std::unique(g_lineOffsets, end);
-  std::int32_t last = g_lineOffsets == end ? 0 : g_lineOffsets[0];
-  *first = last;
-  *count = static_cast<std::int32_t>(end - g_lineOffsets);
-  for (const std::int32_t* at = g_lineOffsets; at < end; ++at) {
-    if (*at - last > 0xFFFF) return false;
-    *out++ = static_cast<std::uint16_t>(*at - last);
-    last = *at;
+// Writes the line pixel offsets [g_lineOffsets, end), in memory order and each once, to out in
+// groups of four: the step from the first pixel of the group before to the group's first (of
+// the first group: 0 from *first), then the steps from that one to each of the other three.
+// The last group is filled up with steps of 0, its first pixel again, so that painting needs
+// no test for a part of a group: LineWordsFor(count) words in all. False when a step needs
+// more than 16 bits.
+bool KeepLines(const std::int32_t* end, std::uint16_t* out, std::int32_t* first,
+               std::int32_t* count) {
+  const std::int32_t n = static_cast<std::int32_t>(end - g_lineOffsets);
+  *first = n == 0 ? 0 : g_lineOffsets[0];
+  *count = n;
+  std::int32_t base = *first;
+  for (std::int32_t i = 0; i < n; ++i) {
+    const std::int32_t at = g_lineOffsets[i];
+    if (at - base > 0xFFFF) return false;
+    out[i] = static_cast<std::uint16_t>(at - base);
+    if ((i & 3) == 0) base = at;
   }
+  for (std::int32_t i = n; (i & 3) != 0; ++i) out[i] = 0;
   return true;
 }
 
-// Paints the kept lines: count pixels, the first at `at`, each later one a step further.
+// Paints the kept lines: count pixels, the first at `at`, in KeepLines' groups. Within a
+// group the four stores hang on one address, so they do not wait on one another.
 void PaintLines(std::uint32_t* at, const std::uint16_t* steps, std::int32_t count,
                 std::uint32_t pixel) {
-  for (; count >= 4; count -= 4, steps += 4) {  // four a round: a third fewer instructions
-    std::uint32_t* a = at + steps[0];
-    std::uint32_t* b = a + steps[1];
-    std::uint32_t* c = b + steps[2];
-    at = c + steps[3];
-    *a = pixel;
-    *b = pixel;
-    *c = pixel;
-    *at = pixel;
-  }
-  for (; count > 0; --count) {
-    at += *steps++;
-    *at = pixel;
+  for (; count > 0; count -= 4, steps += 4) {
+    at += steps[0];
+    at[0] = pixel;
+    at[steps[1]] = pixel;
+    at[steps[2]] = pixel;
+    at[steps[3]] = pixel;
   }
 }
 
 // Whether every point lies within a target's size of the target, the nearest a shape with
-// some pixel in it can be: then the differences of a shape that was kept inside the target
-// (each below the target's size) and those of these points (below three times that, under
-// 2^16) cannot agree in their low 16 bits unless they agree, and every row and column stays
-// far within an int.
+// some pixel in it can be: then no difference of the points wraps in 32 bits, so their key
+// matches a kept one only when the points do, and every row and column stays far within an
+// int.
 bool NearTarget(const Target& t, POINT from, const POINT* points, int count) {
   auto near = [&t](POINT p) {
     return (p.x > -t.width) & (p.x < 2 * t.width) & (p.y > -t.height) & (p.y < 2 * t.height);
@@ -409,8 +529,12 @@ void PaintLinesClipped(const Target& t, POINT origin, int keptX, std::int32_t at
   std::uint32_t* const pixels = t.pixels;
   std::ptrdiff_t row = static_cast<std::ptrdiff_t>(y) * width + shift;  // less x: the pixel
   bool rowInside = y >= 0 && y < height;
-  for (; count > 0; --count) {
-    x += *steps++;
+  // The steps of KeepLines' groups taken as the steps from each pixel to the next.
+  int from = 0;  // the pixel last reached, from its group's first
+  for (std::int32_t i = 0; i < count; ++i) {
+    const int offset = steps[i];
+    x += offset - from;
+    from = (i & 3) == 0 ? 0 : offset;
     if (x >= width) {
       do {
         x -= width;
@@ -425,26 +549,79 @@ void PaintLinesClipped(const Target& t, POINT origin, int keptX, std::int32_t at
   }
 }
 
-// The number of pixels stepped along the path from `from` through points.
-std::int64_t PathSteps(POINT from, const POINT* points, int count) {
+// A path: stepped from `from` through points[0 .. count).
+struct Path {
+  POINT from;
+  const POINT* points;
+  int count;
+};
+
+// The number of pixels stepped along the paths.
+std::int64_t PathSteps(const Path* paths, int n) {
   std::int64_t steps = 0;
-  for (int i = 0; i < count; ++i) {
-    steps += std::max(std::abs(std::int64_t{points[i].x} - from.x),
-                      std::abs(std::int64_t{points[i].y} - from.y));
-    from = points[i];
+  for (const Path* p = paths; p < paths + n; ++p) {
+    POINT from = p->from;
+    for (int i = 0; i < p->count; ++i) {
+      steps += std::max(std::abs(std::int64_t{p->points[i].x} - from.x),
+                        std::abs(std::int64_t{p->points[i].y} - from.y));
+      from = p->points[i];
+    }
   }
   return steps;
 }
 
-// Puts the offsets from origin of the pixels of a path that lies inside the target in
-// g_lineOffsets; returns their end.
-std::int32_t* StepOffsets(std::ptrdiff_t width, POINT origin, POINT from, const POINT* points,
-                          int count) {
+// Puts the offsets from origin of the pixels of paths that lie inside the target in
+// g_lineOffsets, in memory order and each once; returns their end. Lines of one colour may be
+// painted in any order, and a pixel stepped twice (where a path goes back over itself, or
+// two paths meet) needs painting once. The pixels are marked in a bitmap over the paths' box,
+// rows of whole words, and read back row by row, lowest bit first: that is memory order, with
+// no sorting. A box too large for the bitmap takes a sort.
+std::int32_t* LineOffsets(std::ptrdiff_t width, POINT origin, const Path* paths, int n) {
+  int left = paths[0].from.x, right = left, top = paths[0].from.y, bottom = top;
+  for (const Path* p = paths; p < paths + n; ++p) {
+    left = std::min(left, p->from.x);
+    right = std::max(right, p->from.x);
+    top = std::min(top, p->from.y);
+    bottom = std::max(bottom, p->from.y);
+    for (int i = 0; i < p->count; ++i) {
+      left = std::min(left, p->points[i].x);
+      right = std::max(right, p->points[i].x);
+      top = std::min(top, p->points[i].y);
+      bottom = std::max(bottom, p->points[i].y);
+    }
+  }
+  const int rowWords = (right - left) / 64 + 1, rows = bottom - top + 1;
   std::int32_t* out = g_lineOffsets;
-  for (int i = 0; i < count; ++i) {
-    StepInside(width, from, points[i], (from.y - origin.y) * width + (from.x - origin.x),
-               [&out](std::ptrdiff_t at) { *out++ = static_cast<std::int32_t>(at); });
-    from = points[i];
+  if (std::int64_t{rowWords} * rows > kLineBitWords) {
+    for (const Path* p = paths; p < paths + n; ++p) {
+      POINT from = p->from;
+      for (int i = 0; i < p->count; ++i) {
+        StepInside(width, from, p->points[i], (from.y - origin.y) * width + (from.x - origin.x),
+                   [&out](std::ptrdiff_t at) { *out++ = static_cast<std::int32_t>(at); });
+        from = p->points[i];
+      }
+    }
+    std::sort(g_lineOffsets, out);
+    return std::unique(g_lineOffsets, out);
+  }
+  std::uint64_t* const bits = g_lineBits;
+  std::fill_n(bits, rowWords * rows, std::uint64_t{0});
+  const std::ptrdiff_t stride = 64 * rowWords;  // bits a row
+  for (const Path* p = paths; p < paths + n; ++p) {
+    POINT from = p->from;
+    for (int i = 0; i < p->count; ++i) {
+      StepInside(stride, from, p->points[i], (from.y - top) * stride + (from.x - left),
+                 [bits](std::ptrdiff_t at) { bits[at >> 6] |= std::uint64_t{1} << (at & 63); });
+      from = p->points[i];
+    }
+  }
+  const std::uint64_t* word = bits;
+  std::int32_t rowAt = static_cast<std::int32_t>((top - origin.y) * width + (left - origin.x));
+  for (int y = 0; y < rows; ++y, rowAt += static_cast<std::int32_t>(width)) {
+    for (int w = 0; w < rowWords; ++w) {
+      for (std::uint64_t b = *word++; b != 0; b &= b - 1)
+        *out++ = rowAt + 64 * w + __builtin_ctzll(b);
+    }
   }
   return out;
 }
@@ -454,30 +631,47 @@ std::int32_t* StepOffsets(std::ptrdiff_t width, POINT origin, POINT from, const 
 void StepPath(const Target& t, POINT from, const POINT* points, int count, std::uint32_t pixel) {
   if (t.pixels == nullptr || count <= 0) return;
   // A path that lies inside the target (a cube's outline, nearly always) takes each segment
-  // without clipping; one box test covers them all.
-  int left = from.x, right = from.x, top = from.y, bottom = from.y;
-  for (int i = 0; i < count; ++i) {
-    left = std::min(left, points[i].x);
-    right = std::max(right, points[i].x);
-    top = std::min(top, points[i].y);
-    bottom = std::max(bottom, points[i].y);
-  }
-  POINT a = from;
-  if (left >= 0 && top >= 0 && right < t.width && bottom < t.height) {
-    const std::ptrdiff_t width = t.width;
-    std::uint32_t* origin = t.pixels + from.y * width + from.x;
-    Shape* shape = nullptr;
-    if (ShapeFits(t, count) && !FindShape(kPathShape, t.width, from, points, count, &shape)) {
-      std::uint16_t* out = ShapeRoom(PathSteps(from, points, count));
+  // without clipping; one test of all its points covers them all.
+  Shape* shape = nullptr;
+  bool inside;
+  if (ShapeFits(t, count)) {
+    const ShapePoints shapePoints{points, count};
+    const Path path{from, points, count};
+    ShapeKey key;
+    inside = MakeKey(t, from, shapePoints, &key);
+    if (inside && !FindShape(kPathShape, t.width, shapePoints, key, &shape)) {
+      std::uint16_t* out = ShapeRoom(LineWordsFor(PathSteps(&path, 1)));
       std::int32_t lineAt = 0, lines = 0;
-      if (out != nullptr &&
-          KeepLines(StepOffsets(width, from, from, points, count), out, &lineAt, &lines))
+      if (out != nullptr && KeepLines(LineOffsets(t.width, from, &path, 1), out, &lineAt, &lines))
         KeepShape(shape, from.x, 0, 0, lineAt, lines);
       else
         shape = nullptr;
+    } else if (!inside) {
+      // A path crossing the border that was kept where it lay inside is painted from that,
+      // clipped; one not kept is not kept now either, and takes no slot from one that is.
+      if (NearTarget(t, from, points, count) &&
+          FindShape(kPathShape, t.width, shapePoints, key, &shape, false)) {
+        PaintLinesClipped(t, from, shape->keptX, LineAt(*shape), LineWords(*shape), shape->lines,
+                          pixel);
+        return;
+      }
     }
+  } else {
+    int left = from.x, right = from.x, top = from.y, bottom = from.y;
+    for (int i = 0; i < count; ++i) {
+      left = std::min(left, points[i].x);
+      right = std::max(right, points[i].x);
+      top = std::min(top, points[i].y);
+      bottom = std::max(bottom, points[i].y);
+    }
+    inside = left >= 0 && top >= 0 && right < t.width && bottom < t.height;
+  }
+  POINT a = from;
+  if (inside) {
+    const std::ptrdiff_t width = t.width;
     if (shape != nullptr) {
-      PaintLines(origin + shape->lineAt, g_shapeWords + shape->begin, shape->lines, pixel);
+      PaintLines(t.pixels + from.y * width + from.x + LineAt(*shape), LineWords(*shape),
+                 shape->lines, pixel);
       return;
     }
     std::uint32_t* px = t.pixels;
@@ -487,15 +681,6 @@ void StepPath(const Target& t, POINT from, const POINT* points, int count, std::
       a = points[i];
     }
   } else {
-    // A path crossing the border that was kept where it lay inside is painted from that,
-    // clipped; one not kept is not kept now either, and takes no slot from one that is.
-    Shape* shape = nullptr;
-    if (ShapeFits(t, count) && NearTarget(t, from, points, count) &&
-        FindShape(kPathShape, t.width, from, points, count, &shape, false)) {
-      PaintLinesClipped(t, from, shape->keptX, shape->lineAt, g_shapeWords + shape->begin,
-                        shape->lines, pixel);
-      return;
-    }
     for (int i = 0; i < count; ++i) {
       StepLine(t, a.x, a.y, points[i].x, points[i].y, pixel);
       a = points[i];
@@ -716,21 +901,27 @@ struct KeepRows {
   }
 };
 
-// Keeps the polygon's fill and its closed border as a shape, or returns false when it is too
-// large to keep.
-bool KeepPolygon(const Target& t, const POINT* points, int count, int rows, Shape* shape) {
+// Keeps the polygon's fill and, as its lines, its closed border and the path after it (if
+// any), or returns false when it is too large to keep.
+bool KeepPolygon(const Target& t, const POINT* points, int count, const Path* after, Shape* shape) {
+  int top = points[0].y, bottom = points[0].y;
+  for (int i = 1; i < count; ++i) {
+    top = std::min(top, points[i].y);
+    bottom = std::max(bottom, points[i].y);
+  }
+  const Path lines[2] = {{points[count - 1], points, count}, after != nullptr ? *after : Path{}};
+  const int paths = after != nullptr ? 2 : 1;
   // A row is crossed by count edges at most: count / 2 spans of two words.
-  const POINT last = points[count - 1];
-  std::uint16_t* out =
-      ShapeRoom(std::int64_t{rows} * (count / 2) * 2 + PathSteps(last, points, count));
+  std::uint16_t* out = ShapeRoom(std::int64_t{bottom - top} * (count / 2) * 2 +
+                                 LineWordsFor(PathSteps(lines, paths)));
   if (out == nullptr) return false;
   KeepRows keep{t.width, points[0], out};
   ScanPolygon(t, points, count, keep);
-  std::int32_t lineAt = 0, lines = 0;
+  std::int32_t lineAt = 0, lineCount = 0;
   if (keep.wide || keep.spans > 0xFFFF ||
-      !KeepLines(StepOffsets(t.width, points[0], last, points, count), keep.out, &lineAt, &lines))
+      !KeepLines(LineOffsets(t.width, points[0], lines, paths), keep.out, &lineAt, &lineCount))
     return false;
-  KeepShape(shape, points[0].x, keep.fillAt, keep.spans, lineAt, lines);
+  KeepShape(shape, points[0].x, keep.fillAt, keep.spans, lineAt, lineCount);
   return true;
 }
 
@@ -743,45 +934,59 @@ void FillPolygon(const Target& t, const POINT* points, int count, std::uint32_t 
 
 void DrawPolygon(const Target& t, const POINT* points, int count, const std::uint32_t* fill,
                  const std::uint32_t* pen) {
-  if (t.pixels == nullptr || count <= 0) return;
-  if (ShapeFits(t, count)) {
-    int top = points[0].y, bottom = points[0].y;
-    bool inside = true;
-    for (int i = 0; i < count; ++i) {
-      inside &= (points[i].x >= 0) & (points[i].y >= 0) & (points[i].x < t.width) &
-                (points[i].y < t.height);
-      top = std::min(top, points[i].y);
-      bottom = std::max(bottom, points[i].y);
-    }
+  DrawPolygonPath(t, points, count, nullptr, 0, fill, pen);
+}
+
+void DrawPolygonPath(const Target& t, const POINT* points, int count, const POINT* path,
+                     int pathCount, const std::uint32_t* fill, const std::uint32_t* pen) {
+  if (t.pixels == nullptr) return;
+  // Without a pen the path draws nothing; with one it is stepped from path[0] on.
+  if (pen == nullptr || path == nullptr) pathCount = 0;
+  const Path after =
+      pathCount > 0 ? Path{path[0], path + 1, pathCount - 1} : Path{{0, 0}, nullptr, 0};
+  if (count <= 0 || (pathCount > 0 && !ShapeFits(t, count + pathCount))) {
+    // No polygon, or too many points for one kept shape: the polygon on its own, then the
+    // path.
+    if (count > 0) DrawPolygonPath(t, points, count, nullptr, 0, fill, pen);
+    if (pathCount > 0) StepPath(t, after.from, after.points, after.count, *pen);
+    return;
+  }
+  const ShapePoints shapePoints{points, count, path, pathCount};
+  if (ShapeFits(t, shapePoints.Count())) {
+    ShapeKey key;
+    const bool inside = MakeKey(t, points[0], shapePoints, &key);
     // One crossing the border is painted clipped from what was kept of it inside, as paths are.
     Shape* shape = nullptr;
-    if (inside ? !FindShape(kPolygonShape, t.width, points[0], points, count, &shape) &&
-                     !KeepPolygon(t, points, count, bottom - top, shape)
+    if (inside ? !FindShape(kPolygonShape, t.width, shapePoints, key, &shape) &&
+                     !KeepPolygon(t, points, count, pathCount > 0 ? &after : nullptr, shape)
                : !(NearTarget(t, points[0], points, count) &&
-                   FindShape(kPolygonShape, t.width, points[0], points, count, &shape, false)))
+                   (pathCount == 0 || NearTarget(t, after.from, after.points, after.count)) &&
+                   FindShape(kPolygonShape, t.width, shapePoints, key, &shape, false)))
       shape = nullptr;
     if (shape != nullptr && !inside) {
-      const std::uint16_t* word = g_shapeWords + shape->begin;
       if (fill != nullptr)
-        PaintSpansClipped(t, points[0], shape->keptX, shape->fillAt, word, shape->spans, *fill);
+        PaintSpansClipped(t, points[0], shape->keptX, FillAt(*shape), SpanWords(*shape),
+                          shape->spans, *fill);
       if (pen != nullptr)
-        PaintLinesClipped(t, points[0], shape->keptX, shape->lineAt, word + 2 * shape->spans,
+        PaintLinesClipped(t, points[0], shape->keptX, LineAt(*shape), LineWords(*shape),
                           shape->lines, *pen);
       return;
     }
     if (shape != nullptr) {
       std::uint32_t* origin =
           t.pixels + static_cast<std::ptrdiff_t>(points[0].y) * t.width + points[0].x;
-      const std::uint16_t* word = g_shapeWords + shape->begin;
       if (fill != nullptr) {
-        std::uint32_t* at = origin + shape->fillAt;
+        // The colour read once: a store of a pixel might alias it.
+        const std::uint32_t pixel = *fill;
+        const std::uint16_t* word = SpanWords(*shape);
+        std::uint32_t* at = origin + FillAt(*shape);
         for (int n = shape->spans; n > 0; --n, word += 2) {
           at += word[0];
-          FillRow(at, word[1], *fill);
+          FillRow(at, word[1], pixel);
         }
       }
-      word = g_shapeWords + shape->begin + 2 * shape->spans;
-      if (pen != nullptr) PaintLines(origin + shape->lineAt, word, shape->lines, *pen);
+      if (pen != nullptr)
+        PaintLines(origin + LineAt(*shape), LineWords(*shape), shape->lines, *pen);
       return;
     }
   }
@@ -789,6 +994,7 @@ void DrawPolygon(const Target& t, const POINT* points, int count, const std::uin
   // The closed border: from the last point through all of them, which steps every edge in
   // the same direction as from each point to the next.
   if (pen != nullptr) StepPath(t, points[count - 1], points, count, *pen);
+  if (pathCount > 0) StepPath(t, after.from, after.points, after.count, *pen);
 }
 
 }  // namespace raster

@@ -31,5 +31,9 @@ void FillPolygon(const Target& t, const POINT* points, int count, std::uint32_t 
 // at another place, inside the target, is painted from what was kept of it then.
 void DrawPolygon(const Target& t, const POINT* points, int count, const std::uint32_t* fill,
                  const std::uint32_t* pen);
+// DrawPolygon, then the path from path[0] through path[1 .. pathCount) stepped with the pen as
+// StepPath steps it: a shape and the lines drawn over it, kept and painted as one.
+void DrawPolygonPath(const Target& t, const POINT* points, int count, const POINT* path,
+                     int pathCount, const std::uint32_t* fill, const std::uint32_t* pen);
 
 }  // namespace raster

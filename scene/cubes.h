@@ -330,7 +330,7 @@ class CCubes {
   // What the last drawn frame left in the back buffer, written by DrawFrame: the box its
   // lattice was drawn in (outside it all is background), that background, and whether the
   // whole area must be cleared and copied next (a fresh back buffer, set by Create and
-  // Resize). A frame clears and copies only the union of the last and the present box.
+  // Resize). A frame clears only the last box and copies the union of it and the present one.
   RECT m_drawnBox = {0, 0, 0, 0};
   COLORREF m_drawnBackground = 0;
   bool m_wholeArea = true;

@@ -107,17 +107,19 @@ void CCubes::DrawFrame(FrameState& frame) {
   const int slot = ActiveSlot();
   const COLORREF background = m_bg[slot * 2 + BlinkPhase()];
   // Outside the last frame's lattice box the back buffer holds that frame's background: with
-  // the same background only the union of the last and the present box needs clearing and
+  // the same background only that box needs clearing, and the union of it and the present box
   // copying. Any other background (a colour change, a blink) and a fresh buffer take it all.
   const RECT box = WithCursor(LatticeBox(frame), frame);
-  RECT area;
+  RECT area, cleared;
   if (m_wholeArea || background != m_drawnBackground) {
     SetRect(&area, m_left, m_top, m_left + (m_width > 0 ? m_width : 0),
             m_top + (m_height > 0 ? m_height : 0));
+    cleared = area;
   } else {
     area = UnionBox(m_drawnBox, box);
+    cleared = m_drawnBox;
   }
-  FillBox(background, area);
+  FillBox(background, cleared);
   if (m_blink > 0) --m_blink;
   // A hint shows its place as the mover's cube every other phase, at the flash's pace.
   const int hintPace = m_blinkPace < 1 ? 1 : m_blinkPace;
@@ -161,12 +163,14 @@ void CCubes::DrawFrame(FrameState& frame) {
   const int lastPass = m_still != 0 ? 1 : 0;
   for (int pass = 0; pass <= lastPass; ++pass) {
     // j slowest, i fastest; along each axis the places farther from the viewer come first,
-    // so nearer cubes paint over the ones behind them and no depth test is needed.
-    for (int u = -1; u <= n; ++u) {
+    // so nearer cubes paint over the ones behind them and no depth test is needed. The ring
+    // around the lattice, where markers stand, is walked only when the first pass has some.
+    const int ring = pass == 0 && m_corners != 0 ? 1 : 0;
+    for (int u = -ring; u < n + ring; ++u) {
       const int j = frame.jMinusFacing ? (n - 1) - u : u;
-      for (int v = -1; v <= n; ++v) {
+      for (int v = -ring; v < n + ring; ++v) {
         const int k = frame.kPlusFacing ? v : (n - 1) - v;
-        for (int w = -1; w <= n; ++w) {
+        for (int w = -ring; w < n + ring; ++w) {
           const int i = frame.iPlusFacing ? w : (n - 1) - w;
           const bool inside = i >= 0 && i < n && j >= 0 && j < n && k >= 0 && k < n;
           if (inside) {
@@ -176,8 +180,8 @@ void CCubes::DrawFrame(FrameState& frame) {
               place(i, j, k, m_hintColor, kSolid);
             else
               place(i, j, k, cell.color, cell.on);
-            PickTest(frame, i, j, k);
-          } else if (pass == 0 && m_corners != 0) {
+            if (picking) PickTest(frame, i, j, k);
+          } else if (ring != 0) {
             COLORREF color;
             if (CornerMarkerAt(i, j, k, n, m_corners, &color)) place(i, j, k, color, kSolid);
           }
@@ -218,10 +222,15 @@ void CCubes::PlaceFaces(double x, double y) {
       m_facePts[5 * f + p] = POINT{TruncToInt(x + m_face[f][p].x), TruncToInt(y + m_face[f][p].y)};
 }
 
-void CCubes::OutlinePoints(double x, double y, POINT* points, int count) const {
-  // Coordinates that all lie inside the int range (numbers, then) truncate as TruncToInt
-  // would; one test over them all takes the place of its tests per value.
-  double vx[11], vy[11];
+namespace {
+
+// The first kCount points of an outline about screen point (x, y), in pixels. Coordinates
+// that all lie inside the int range (numbers, then) truncate as TruncToInt would; one test
+// over them all takes the place of its tests per value. With the count fixed the loops
+// unroll (at -O2 too, by the pragmas) and every point stays in a register between the test
+// and the conversion.
+template <int kCount>
+inline void TruncatedOutline(const DoublePoint* outline, double x, double y, POINT* points) {
 #if defined(__SSE2__)
   // Both coordinates of a point in one register: one add, one range test and one truncating
   // conversion (the same as static_cast's) for the pair.
@@ -230,35 +239,52 @@ void CCubes::OutlinePoints(double x, double y, POINT* points, int count) const {
   const __m128d at = _mm_set_pd(y, x), magnitude = _mm_set1_pd(-0.0),
                 limit = _mm_set1_pd(2147483647.0);
   __m128d all = _mm_cmpeq_pd(at, at);
-  __m128d v[11];
-  for (int p = 0; p < count; ++p) {
-    v[p] = _mm_add_pd(at, _mm_loadu_pd(&m_outline[p].x));
+  __m128d v[kCount];
+#pragma GCC unroll 16
+  for (int p = 0; p < kCount; ++p) {
+    v[p] = _mm_add_pd(at, _mm_loadu_pd(&outline[p].x));
     all = _mm_and_pd(all, _mm_cmplt_pd(_mm_andnot_pd(magnitude, v[p]), limit));
   }
   if (_mm_movemask_pd(all) == 3) {
-    for (int p = 0; p < count; ++p)
+#pragma GCC unroll 16
+    for (int p = 0; p < kCount; ++p)
       _mm_storel_epi64(reinterpret_cast<__m128i*>(&points[p]), _mm_cvttpd_epi32(v[p]));
     return;
   }
-  for (int p = 0; p < count; ++p) {
+  double vx[kCount], vy[kCount];
+  for (int p = 0; p < kCount; ++p) {
     _mm_storel_pd(&vx[p], v[p]);
     _mm_storeh_pd(&vy[p], v[p]);
   }
-  for (int p = 0; p < count; ++p) points[p] = POINT{TruncToInt(vx[p]), TruncToInt(vy[p])};
+  for (int p = 0; p < kCount; ++p) points[p] = POINT{TruncToInt(vx[p]), TruncToInt(vy[p])};
 #else
+  double vx[kCount], vy[kCount];
   bool plain = true;
-  for (int p = 0; p < count; ++p) {
-    vx[p] = x + m_outline[p].x;
-    vy[p] = y + m_outline[p].y;
+  for (int p = 0; p < kCount; ++p) {
+    vx[p] = x + outline[p].x;
+    vy[p] = y + outline[p].y;
     plain &= (std::fabs(vx[p]) < 2147483647.0) & (std::fabs(vy[p]) < 2147483647.0);
   }
   if (plain) {
-    for (int p = 0; p < count; ++p)
+    for (int p = 0; p < kCount; ++p)
       points[p] = POINT{static_cast<int>(vx[p]), static_cast<int>(vy[p])};
   } else {
-    for (int p = 0; p < count; ++p) points[p] = POINT{TruncToInt(vx[p]), TruncToInt(vy[p])};
+    for (int p = 0; p < kCount; ++p) points[p] = POINT{TruncToInt(vx[p]), TruncToInt(vy[p])};
   }
 #endif
+}
+
+}  // namespace
+
+void CCubes::OutlinePoints(double x, double y, POINT* points, int count) const {
+  if (count == 11) {
+    TruncatedOutline<11>(m_outline, x, y, points);
+  } else if (count == 7) {
+    TruncatedOutline<7>(m_outline, x, y, points);
+  } else {
+    for (int p = 0; p < count && p < 11; ++p)
+      points[p] = POINT{TruncToInt(x + m_outline[p].x), TruncToInt(y + m_outline[p].y)};
+  }
 }
 
 void CCubes::DrawCube(double x, double y, COLORREF color, int on) {
@@ -275,17 +301,18 @@ void CCubes::DrawCube(double x, double y, COLORREF color, int on) {
 void CCubes::DrawFrameCube(double x, double y, COLORREF color, int on) {
   if ((on != kWire && on != kSolid) || m_hdcMem == nullptr) return;
   POINT outline[11];
-  OutlinePoints(x, y, outline, 11);
+  TruncatedOutline<11>(m_outline, x, y, outline);
   // The polygon's border, in the pen's line colour, is the outline's first six segments
   // stepped the same way: after it only the near corner's three edges are left to draw.
-  int from = 0;
+  // A solid cube's silhouette and those edges go in one call, which the raster keeps and
+  // paints as one shape.
   if (on == kSolid) {
     SetDCBrushColor(m_hdcMem, color);
-    Polygon(m_hdcMem, outline, 7);
-    from = 6;
+    PolygonThenPolyline(m_hdcMem, outline, 7, outline + 6, 5);
+    return;
   }
-  MoveToEx(m_hdcMem, outline[from].x, outline[from].y, nullptr);
-  PolylineTo(m_hdcMem, outline + from + 1, 10 - from);
+  MoveToEx(m_hdcMem, outline[0].x, outline[0].y, nullptr);
+  PolylineTo(m_hdcMem, outline + 1, 10);
 }
 
 void CCubes::DrawWinningCore(double x, double y) {

@@ -293,6 +293,85 @@ TEST(Raster, PolygonBorderIsTheClosedPenPath) {
   EXPECT_FALSE(Polygon(c.dc(), tooMany.data(), 257));
 }
 
+// A polygon with a path after it in one call leaves what Polygon, MoveToEx and PolylineTo
+// leave one after the other, whichever of the brush and the pen draws nothing: the path is
+// in the pen (none without one), over the fill. Each case is drawn twice at two places, so
+// the second copy comes from the kept shape. Arguments Polygon or a path refuses draw nothing.
+TEST(Raster, PolygonThenPolylineDrawsAsTheCallsInTurn) {
+  const POINT box[] = {{2, 2}, {12, 3}, {10, 9}, {3, 8}};
+  const POINT path[] = {{2, 2}, {10, 9}, {7, 0}};
+  const struct {
+    const char* name;
+    bool pen, brush;
+  } cases[] = {{"pen and brush", true, true}, {"no pen", false, true}, {"no brush", true, false}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    Canvas one(40, 30), calls(40, 30);
+    for (Canvas* c : {&one, &calls}) {
+      SelectObject(c->dc(), k.pen ? CreatePen(PS_SOLID, 0, kGreen) : GetStockObject(NULL_PEN));
+      SelectObject(c->dc(), k.brush ? CreateSolidBrush(kRed) : GetStockObject(NULL_BRUSH));
+    }
+    for (int dx : {0, 20, 0, 20}) {
+      POINT b[4], p[3];
+      for (int i = 0; i < 4; ++i) b[i] = POINT{box[i].x + dx, box[i].y + dx / 2};
+      for (int i = 0; i < 3; ++i) p[i] = POINT{path[i].x + dx, path[i].y + dx / 2};
+      ASSERT_TRUE(PolygonThenPolyline(one.dc(), b, 4, p, 3));
+      ASSERT_TRUE(Polygon(calls.dc(), b, 4));
+      MoveToEx(calls.dc(), p[0].x, p[0].y, nullptr);
+      ASSERT_TRUE(PolylineTo(calls.dc(), p + 1, 2));
+      ASSERT_EQ(one.Pixels(), calls.Pixels());
+    }
+    for (Canvas* c : {&one, &calls}) {
+      DeleteObject(SelectObject(c->dc(), GetStockObject(BLACK_PEN)));
+      DeleteObject(SelectObject(c->dc(), GetStockObject(WHITE_BRUSH)));
+    }
+  }
+  // The same points split in other places between the polygon and the path, or with the
+  // path one point shorter (its last one the first point again, which a key shows as nothing
+  // more), are other shapes: none may be painted from what was kept of another.
+  const POINT eight[] = {{2, 2}, {12, 3}, {10, 9}, {3, 8}, {2, 2}, {10, 9}, {7, 0}, {2, 2}};
+  const struct {
+    int first, all;
+  } splits[] = {{4, 8}, {4, 7}, {5, 7}, {5, 8}, {3, 7}, {6, 7}, {2, 7}};
+  Canvas one(40, 30), calls(40, 30);
+  HPEN pen = CreatePen(PS_SOLID, 0, kGreen);
+  HBRUSH brush = CreateSolidBrush(kRed);
+  for (Canvas* c : {&one, &calls}) {
+    SelectObject(c->dc(), pen);
+    SelectObject(c->dc(), brush);
+  }
+  for (const auto& split : splits) {
+    for (int dx : {0, 20}) {
+      SCOPED_TRACE(std::to_string(split.first) + " of " + std::to_string(split.all) +
+                   " in the polygon at " + std::to_string(dx));
+      POINT q[8];
+      for (int i = 0; i < 8; ++i) q[i] = POINT{eight[i].x + dx, eight[i].y + dx / 2};
+      one.Clear(kBack);
+      calls.Clear(kBack);
+      const int first = split.first, then = split.all - split.first;
+      ASSERT_TRUE(PolygonThenPolyline(one.dc(), q, first, q + first, then));
+      ASSERT_TRUE(Polygon(calls.dc(), q, first));
+      MoveToEx(calls.dc(), q[first].x, q[first].y, nullptr);
+      ASSERT_TRUE(PolylineTo(calls.dc(), q + first + 1, then - 1));
+      ASSERT_EQ(one.Pixels(), calls.Pixels());
+    }
+  }
+  for (Canvas* c : {&one, &calls}) {
+    SelectObject(c->dc(), GetStockObject(BLACK_PEN));
+    SelectObject(c->dc(), GetStockObject(WHITE_BRUSH));
+  }
+  DeleteObject(pen);
+  DeleteObject(brush);
+
+  Canvas c(12, 10);
+  const std::vector<std::uint32_t> before = c.Pixels();
+  EXPECT_FALSE(PolygonThenPolyline(c.dc(), box, 1, path, 3));
+  EXPECT_FALSE(PolygonThenPolyline(c.dc(), nullptr, 4, path, 3));
+  EXPECT_FALSE(PolygonThenPolyline(c.dc(), box, 4, nullptr, 3));
+  EXPECT_FALSE(PolygonThenPolyline(c.dc(), box, 4, path, 0));
+  EXPECT_EQ(c.Pixels(), before);
+}
+
 // ---- lines ---------------------------------------------------------------------------------
 
 TEST(Raster, PolylineLeavesOnlyTheFinalPointUnpainted) {
@@ -390,6 +469,19 @@ TEST(Raster, ExtremeCoordinatesClipExactlyAndQuickly) {
   DestroyWindow(view);
 }
 
+// Steps points green into a w x h picture from `from` through all of them, by the rules.
+void StepInto(std::vector<std::uint32_t>& out, int w, int h, const std::vector<POINT>& points,
+              POINT from) {
+  for (const POINT& to : points) {
+    for (long long i = 0, n = Steps(from.x, from.y, to.x, to.y); i < n; ++i) {
+      LineStep s = StepAt(from.x, from.y, to.x, to.y, i);
+      if (s.x >= 0 && s.x < w && s.y >= 0 && s.y < h)
+        out[static_cast<std::size_t>(s.y) * w + s.x] = kGreenPixel;
+    }
+    from = to;
+  }
+}
+
 // What the rules leave of a polygon filled red (when fill) in a w x h picture, then its
 // points stepped green from `from` through all of them.
 std::vector<std::uint32_t> FilledAndStepped(int w, int h, const std::vector<POINT>& poly,
@@ -400,14 +492,7 @@ std::vector<std::uint32_t> FilledAndStepped(int w, int h, const std::vector<POIN
       if (InsideEvenOdd(poly, x, y)) out[static_cast<std::size_t>(y) * w + x] = kRedPixel;
     }
   }
-  for (const POINT& to : poly) {
-    for (long long i = 0, n = Steps(from.x, from.y, to.x, to.y); i < n; ++i) {
-      LineStep s = StepAt(from.x, from.y, to.x, to.y, i);
-      if (s.x >= 0 && s.x < w && s.y >= 0 && s.y < h)
-        out[static_cast<std::size_t>(s.y) * w + s.x] = kGreenPixel;
-    }
-    from = to;
-  }
+  StepInto(out, w, h, poly, from);
   return out;
 }
 
@@ -415,11 +500,13 @@ std::vector<std::uint32_t> FilledAndStepped(int w, int h, const std::vector<POIN
 // it: every copy must still leave what the rules say. Random shapes of three to nine points
 // (self-crossing ones too), each drawn at places wholly inside (kept, then painted again),
 // overlapping the border (drawn directly), and on a bitmap of another row length; so many of
-// them that the kept shapes outgrow their pool and are dropped on the way.
+// them that the kept shapes outgrow their pool and are dropped on the way. Each is drawn as a
+// polygon, as a path, and as a polygon with a path of one to six points after it in one call
+// (kept as one shape up to twelve points in all, beyond that as two).
 TEST(Raster, ShapesDrawnAgainElsewhereMatchTheRules) {
   auto reference = FilledAndStepped;
   std::mt19937 random(2024);
-  std::uniform_int_distribution<int> points(3, 9), size(1, 80);
+  std::uniform_int_distribution<int> points(3, 9), size(1, 80), pathPoints(1, 6);
   Canvas a(150, 120), b(97, 120);
   HPEN pen = CreatePen(PS_SOLID, 0, kGreen);
   HBRUSH brush = CreateSolidBrush(kRed);
@@ -430,8 +517,9 @@ TEST(Raster, ShapesDrawnAgainElsewhereMatchTheRules) {
   for (int shape = 0; shape < 500; ++shape) {
     const int extent = size(random);
     std::uniform_int_distribution<int> coordinate(0, extent);
-    std::vector<POINT> base(points(random));
+    std::vector<POINT> base(points(random)), basePath(pathPoints(random));
     for (POINT& p : base) p = POINT{coordinate(random), coordinate(random)};
+    for (POINT& p : basePath) p = POINT{coordinate(random), coordinate(random)};
     const struct {
       Canvas* canvas;
       int dx, dy;
@@ -440,8 +528,9 @@ TEST(Raster, ShapesDrawnAgainElsewhereMatchTheRules) {
         {&a, 150 - extent / 2, 7}, {&b, 5, 9}, {&a, -extent / 2, 50},
     };
     for (const auto& place : places) {
-      std::vector<POINT> poly = base;
+      std::vector<POINT> poly = base, path = basePath;
       for (POINT& p : poly) p = POINT{p.x + place.dx, p.y + place.dy};
+      for (POINT& p : path) p = POINT{p.x + place.dx, p.y + place.dy};
       Canvas& c = *place.canvas;
       SCOPED_TRACE("shape " + std::to_string(shape) + " at " + Where(place.dx, place.dy) +
                    " on " + std::to_string(c.width()));
@@ -454,6 +543,17 @@ TEST(Raster, ShapesDrawnAgainElsewhereMatchTheRules) {
       ASSERT_EQ(c.Pixels(), reference(c.width(), c.height(),
                                       std::vector<POINT>(poly.begin() + 1, poly.end()), poly[0],
                                       false));
+      c.Clear(kBack);
+      ASSERT_TRUE(PolygonThenPolyline(c.dc(), poly.data(), static_cast<int>(poly.size()),
+                                      path.data(), static_cast<int>(path.size())));
+      std::vector<std::uint32_t> both = reference(c.width(), c.height(), poly, poly.back(), true);
+      StepInto(both, c.width(), c.height(), std::vector<POINT>(path.begin() + 1, path.end()),
+               path[0]);
+      ASSERT_EQ(c.Pixels(), both);
+      POINT position;
+      MoveToEx(c.dc(), 0, 0, &position);
+      ASSERT_EQ(position.x, path.back().x);
+      ASSERT_EQ(position.y, path.back().y);
     }
   }
   for (Canvas* c : {&a, &b}) {
