@@ -13,8 +13,9 @@ if(NOT left)
 endif()
 
 # cpack strips the debug information; the compiler's notes and comments go as well, as Debian's
-# own packaging tools do.
+# own packaging tools do; from the network module too.
+file(GLOB modules "${root}/lib/*/cubilon/*.so")
 execute_process(
   COMMAND "${CPACK_CUBILON_STRIP}" --remove-section=.comment --remove-section=.note
-    "${root}/games/cubilon"
+    "${root}/games/cubilon" ${modules}
   COMMAND_ERROR_IS_FATAL ANY)

@@ -25,8 +25,9 @@ add_custom_target(cubilon_dist ALL DEPENDS ${CUBILON_DIST_FILES})
 # library calls (snprintf and the like) where the compiler knows them. The sanitizers do their
 # own checking and do not mix with the checked calls.
 target_link_options(cubilon PRIVATE LINKER:-z,relro,-z,now)
+target_link_options(cubilon-net PRIVATE LINKER:-z,relro,-z,now)
 if(NOT CUBILON_SANITIZE AND NOT CUBILON_FUZZ)
-  foreach(target cubilon_scene cubilon_shell cubilon)
+  foreach(target cubilon_scene cubilon_shell cubilon cubilon-net)
     target_compile_options(${target} PRIVATE
       "$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
   endforeach()
@@ -35,6 +36,8 @@ endif()
 # Desktop integration: the program, its menu entry, its software-centre entry, icons at the
 # usual sizes, the man page, and the licence and change log beside the other packages' ones.
 install(TARGETS cubilon RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The network game's module, where the program looks for it (see the top CMakeLists.txt).
+install(TARGETS cubilon-net LIBRARY DESTINATION ${CUBILON_NET_MODULE_INSTALL_DIR})
 install(FILES dist/${CUBILON_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES dist/${CUBILON_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${CUBILON_DIST_OUT}/cubilon.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)

@@ -554,6 +554,11 @@ Puerto: %2    Código: %3</translation>
         <source>A code has 8 letters and digits, like K7QX-2MPA</source>
         <translation>Un código tiene 8 letras y cifras, como K7QX-2MPA</translation>
     </message>
+    <message>
+        <source>The network game cannot start: %1</source>
+        <extracomment>%1 says why, e.g. that the network module is not installed.</extracomment>
+        <translation>La partida en red no puede empezar: %1</translation>
+    </message>
 </context>
 <context>
     <name>CNetGame</name>
@@ -649,6 +654,16 @@ Puerto: %2    Código: %3</translation>
     <message>
         <source>You play %1 · their move</source>
         <translation>Juega con %1 · le toca al rival</translation>
+    </message>
+    <message>
+        <source>%1 is not this version&apos;s network module</source>
+        <extracomment>Why the network game cannot start: %1 is the network module&apos;s file.</extracomment>
+        <translation>%1 no es el módulo de red de esta versión</translation>
+    </message>
+    <message>
+        <source>the network module is not installed (%1)</source>
+        <extracomment>Why the network game cannot start: %1 lists the places the module was looked for.</extracomment>
+        <translation>el módulo de red no está instalado (%1)</translation>
     </message>
 </context>
 <context>

@@ -554,6 +554,11 @@ Portti: %2    Koodi: %3</translation>
         <source>A code has 8 letters and digits, like K7QX-2MPA</source>
         <translation>Koodissa on 8 kirjainta ja numeroa, kuten K7QX-2MPA</translation>
     </message>
+    <message>
+        <source>The network game cannot start: %1</source>
+        <extracomment>%1 says why, e.g. that the network module is not installed.</extracomment>
+        <translation>Verkkopeli ei voi alkaa: %1</translation>
+    </message>
 </context>
 <context>
     <name>CNetGame</name>
@@ -649,6 +654,16 @@ Portti: %2    Koodi: %3</translation>
     <message>
         <source>You play %1 · their move</source>
         <translation>Pelaat %1 · vastustajan vuoro</translation>
+    </message>
+    <message>
+        <source>%1 is not this version&apos;s network module</source>
+        <extracomment>Why the network game cannot start: %1 is the network module&apos;s file.</extracomment>
+        <translation>%1 ei ole tämän version verkkomoduuli</translation>
+    </message>
+    <message>
+        <source>the network module is not installed (%1)</source>
+        <extracomment>Why the network game cannot start: %1 lists the places the module was looked for.</extracomment>
+        <translation>verkkomoduulia ei ole asennettu (%1)</translation>
     </message>
 </context>
 <context>

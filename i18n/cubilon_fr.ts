@@ -554,6 +554,11 @@ Port : %2    Code : %3</translation>
         <source>A code has 8 letters and digits, like K7QX-2MPA</source>
         <translation>Un code a 8 lettres et chiffres, comme K7QX-2MPA</translation>
     </message>
+    <message>
+        <source>The network game cannot start: %1</source>
+        <extracomment>%1 says why, e.g. that the network module is not installed.</extracomment>
+        <translation>La partie en réseau ne peut pas démarrer : %1</translation>
+    </message>
 </context>
 <context>
     <name>CNetGame</name>
@@ -649,6 +654,16 @@ Port : %2    Code : %3</translation>
     <message>
         <source>You play %1 · their move</source>
         <translation>Vous jouez %1 · à l’adversaire</translation>
+    </message>
+    <message>
+        <source>%1 is not this version&apos;s network module</source>
+        <extracomment>Why the network game cannot start: %1 is the network module&apos;s file.</extracomment>
+        <translation>%1 n’est pas le module réseau de cette version</translation>
+    </message>
+    <message>
+        <source>the network module is not installed (%1)</source>
+        <extracomment>Why the network game cannot start: %1 lists the places the module was looked for.</extracomment>
+        <translation>le module réseau n’est pas installé (%1)</translation>
     </message>
 </context>
 <context>

@@ -559,6 +559,11 @@ Port: %2    Kod: %3</translation>
         <source>A code has 8 letters and digits, like K7QX-2MPA</source>
         <translation>Kod ma 8 liter i cyfr, na przykład K7QX-2MPA</translation>
     </message>
+    <message>
+        <source>The network game cannot start: %1</source>
+        <extracomment>%1 says why, e.g. that the network module is not installed.</extracomment>
+        <translation>Gra sieciowa nie może się rozpocząć: %1</translation>
+    </message>
 </context>
 <context>
     <name>CNetGame</name>
@@ -654,6 +659,16 @@ Port: %2    Kod: %3</translation>
     <message>
         <source>You play %1 · their move</source>
         <translation>Grasz %1 · ruch przeciwnika</translation>
+    </message>
+    <message>
+        <source>%1 is not this version&apos;s network module</source>
+        <extracomment>Why the network game cannot start: %1 is the network module&apos;s file.</extracomment>
+        <translation>%1 nie jest modułem sieciowym tej wersji</translation>
+    </message>
+    <message>
+        <source>the network module is not installed (%1)</source>
+        <extracomment>Why the network game cannot start: %1 lists the places the module was looked for.</extracomment>
+        <translation>moduł sieciowy nie jest zainstalowany (%1)</translation>
     </message>
 </context>
 <context>

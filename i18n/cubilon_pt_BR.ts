@@ -554,6 +554,11 @@ Porta: %2    Código: %3</translation>
         <source>A code has 8 letters and digits, like K7QX-2MPA</source>
         <translation>Um código tem 8 letras e algarismos, como K7QX-2MPA</translation>
     </message>
+    <message>
+        <source>The network game cannot start: %1</source>
+        <extracomment>%1 says why, e.g. that the network module is not installed.</extracomment>
+        <translation>A partida em rede não pode começar: %1</translation>
+    </message>
 </context>
 <context>
     <name>CNetGame</name>
@@ -649,6 +654,16 @@ Porta: %2    Código: %3</translation>
     <message>
         <source>You play %1 · their move</source>
         <translation>Você joga com %1 · vez do adversário</translation>
+    </message>
+    <message>
+        <source>%1 is not this version&apos;s network module</source>
+        <extracomment>Why the network game cannot start: %1 is the network module&apos;s file.</extracomment>
+        <translation>%1 não é o módulo de rede desta versão</translation>
+    </message>
+    <message>
+        <source>the network module is not installed (%1)</source>
+        <extracomment>Why the network game cannot start: %1 lists the places the module was looked for.</extracomment>
+        <translation>o módulo de rede não está instalado (%1)</translation>
     </message>
 </context>
 <context>

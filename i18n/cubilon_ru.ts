@@ -559,6 +559,11 @@ Port: %2    Code: %3</source>
         <source>A code has 8 letters and digits, like K7QX-2MPA</source>
         <translation>Код — это 8 букв и цифр, например K7QX-2MPA</translation>
     </message>
+    <message>
+        <source>The network game cannot start: %1</source>
+        <extracomment>%1 says why, e.g. that the network module is not installed.</extracomment>
+        <translation>Сетевая игра не может начаться: %1</translation>
+    </message>
 </context>
 <context>
     <name>CNetGame</name>
@@ -654,6 +659,16 @@ Port: %2    Code: %3</source>
     <message>
         <source>You play %1 · their move</source>
         <translation>Вы играете %1 · ход соперника</translation>
+    </message>
+    <message>
+        <source>%1 is not this version&apos;s network module</source>
+        <extracomment>Why the network game cannot start: %1 is the network module&apos;s file.</extracomment>
+        <translation>%1 — не сетевой модуль этой версии</translation>
+    </message>
+    <message>
+        <source>the network module is not installed (%1)</source>
+        <extracomment>Why the network game cannot start: %1 lists the places the module was looked for.</extracomment>
+        <translation>сетевой модуль не установлен (%1)</translation>
     </message>
 </context>
 <context>

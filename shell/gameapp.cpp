@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "shell/cmdline.h"
 #include "shell/cubeview.h"
 #include "shell/mainframe.h"
 #include "shell/netgame.h"
@@ -54,11 +55,20 @@ bool CGameApp::StartNet(QString* reason) {
   // Offscreen there is no window to tell of a refusal or a lost host: the program ends.
   net.m_exitOnFailure = QGuiApplication::platformName() == "offscreen";
   QObject::connect(&net, &CNetGame::Finished, qApp, [](int status) { QCoreApplication::exit(status); });
+  QString unavailable;
+  if (!net.Available(&unavailable)) {
+    *reason = QString("the network game cannot start: %1").arg(Printable(unavailable));
+    return false;
+  }
   if (m_netMode == 2) {
     net.Join(m_joinHost, static_cast<quint16>(m_port), m_code);
     return true;
   }
-  if (!net.Host(static_cast<quint16>(m_port), m_code, m_hostWhite, reason)) return false;
+  QString failure;
+  if (!net.Host(static_cast<quint16>(m_port), m_code, m_hostWhite, &failure)) {
+    *reason = QString("cannot listen on port %1: %2").arg(m_port).arg(Printable(failure));
+    return false;
+  }
   if (m_port == 0) {
     const QByteArray line = QByteArray("port ") + QByteArray::number(net.Port()) + "\n";
     std::fputs(line.constData(), stderr);

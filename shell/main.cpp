@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
   if (!line.m_screenshot) {
     QString reason;
     if (!app.StartNet(&reason)) {
-      Print(stderr, QString("cubilon: cannot listen on port %1: %2\n").arg(line.m_port).arg(Printable(reason)));
+      Print(stderr, "cubilon: " + reason + "\n");
       delete app.m_pMainWnd.data();
       return 1;
     }

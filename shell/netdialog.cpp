@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QNetworkInterface>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -65,15 +64,6 @@ bool SplitHost(const QString& typed, QString* host, int* port) {
 }
 
 }  // namespace
-
-QString MachineAddresses() {
-  QStringList found, loopback;
-  for (const QHostAddress& a : QNetworkInterface::allAddresses()) {
-    const QString text = a.toString().section('%', 0, 0);
-    (a.isLoopback() ? loopback : found) << text;
-  }
-  return (found.isEmpty() ? loopback : found).join('\n');
-}
 
 CNetDialog::CNetDialog(CNetGame& net, QWidget* parent) : QDialog(parent), m_net(net) {
   setWindowTitle(tr("Network game"));
@@ -192,7 +182,7 @@ void CNetDialog::Update() {
   if (m_net.Hosting())
     //: %1 is this machine's addresses, one a line; %3 is the join code, as K7QX-2MPA.
     m_where->setText(tr("Addresses:\n%1\nPort: %2    Code: %3")
-                         .arg(MachineAddresses())
+                         .arg(m_net.MachineAddresses())
                          .arg(m_net.Port())
                          .arg(ShownJoinCode(m_net.Code())));
   else
@@ -209,7 +199,17 @@ void CNetDialog::Update() {
   m_resign->setEnabled(m_net.Connected());
 }
 
+// Whether the network module could be loaded; if not, the dialog says why.
+bool CNetDialog::NetAvailable() {
+  QString reason;
+  if (m_net.Available(&reason)) return true;
+  //: %1 says why, e.g. that the network module is not installed.
+  m_setupError->setText(tr("The network game cannot start: %1").arg(reason));
+  return false;
+}
+
 void CNetDialog::OnHost() {
+  if (!NetAvailable()) return;
   QString reason;
   // CUBILON_CODE, when it holds a code, is the code to host with, as on the command line.
   const QByteArray code = ReadJoinCode(QString::fromLocal8Bit(qgetenv("CUBILON_CODE")));
@@ -234,6 +234,7 @@ void CNetDialog::OnJoin() {
     m_setupError->setText(tr("A code has 8 letters and digits, like K7QX-2MPA"));
     return m_joinCode->setFocus();
   }
+  if (!NetAvailable()) return;
   m_setupError->clear();
   m_net.Join(host, static_cast<quint16>(port), code);
   Present(false);

@@ -49,6 +49,7 @@ class CNetDialog : public QDialog {
   QPushButton* m_leave;
 
  private:
+  bool NetAvailable();
   void OnHost();
   void OnJoin();
   void OnSend();
@@ -56,7 +57,3 @@ class CNetDialog : public QDialog {
   CNetGame& m_net;
   QStackedWidget* m_pages;
 };
-
-// The machine's addresses a joiner may use, IPv4 and IPv6, one per line; loopback only when
-// there is nothing else.
-QString MachineAddresses();

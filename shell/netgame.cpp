@@ -101,8 +101,7 @@ QString ResultText(const GameSnapshot& game) {
 }  // namespace
 
 CNetGame::CNetGame(CMainFrame& frame, QObject* parent)
-    : QObject(parent), m_frame(frame), m_link(this), m_seat(frame.m_game, this) {
-  connect(&m_link, &CNetLink::Happened, this, &CNetGame::OnEvent);
+    : QObject(parent), m_frame(frame), m_seat(frame.m_game, this) {
   connect(&m_frame.m_game, &CGameController::Changed, this, &CNetGame::OnGameChanged);
   m_noticeTimer.setSingleShot(true);
   connect(&m_noticeTimer, &QTimer::timeout, this, [this]() {
@@ -113,10 +112,15 @@ CNetGame::CNetGame(CMainFrame& frame, QObject* parent)
   connect(&m_nextGame, &QTimer::timeout, this, &CNetGame::OfferNew);
 }
 
+bool CNetGame::Available(QString* reason) {
+  if (!m_link) m_link = NewNetTransport([this](const Event& e) { OnEvent(e); }, reason);
+  return m_link != nullptr;
+}
+
 bool CNetGame::Host(quint16 port, const QByteArray& code, bool hostWhite, QString* reason) {
   if (Open()) Leave();
   m_code = code.isEmpty() ? NewJoinCode() : code;
-  if (!m_link.Listen(port, m_code, reason)) return false;
+  if (!Available(reason) || !m_link->Listen(port, m_code, reason)) return false;
   if (m_frame.m_gameStarted == 0) m_frame.OnGameOn();
   m_role = kHosting;
   m_localWhite = hostWhite;
@@ -138,12 +142,20 @@ void CNetGame::Join(const QString& host, quint16 port, const QByteArray& code) {
   UpdateHold();
   //: %1 is the host's name or address, with :port when the port is not the default.
   SetStatus(tr("Connecting to %1 …").arg(Printable(m_peerName)));
-  m_link.Connect(host, port, code);
+  QString reason;
+  if (!Available(&reason)) {
+    // Told as a connection that could not be made.
+    Event lost(Event::kClosed);
+    lost.ended = Ended::kLost;
+    lost.text = reason.toStdString();
+    return OnEvent(lost);
+  }
+  m_link->Connect(host, port, code);
 }
 
 void CNetGame::Leave() {
   if (!Open()) return;
-  m_link.Close("left the game");
+  if (m_link) m_link->Close("left the game");  // none when a join found no network module
   m_role = kNone;
   m_connected = false;
   m_nextGame.stop();
@@ -161,14 +173,14 @@ void CNetGame::Leave() {
 }
 
 bool CNetGame::OfferStanding(Offer* offer) const {
-  CNetLink& link = const_cast<CNetLink&>(m_link);
-  return link.Session() != nullptr && link.Session()->PeerOffer(offer);
+  cubilon::net::Session* session = m_link ? m_link->Session() : nullptr;
+  return session != nullptr && session->PeerOffer(offer);
 }
 
 void CNetGame::OfferNew() {
   Offer standing;
   if (OfferStanding(&standing) && standing == Offer::kNew) return Answer(true);
-  if (m_link.Act([](cubilon::net::Session& s) { return s.MakeOffer(Offer::kNew); }))
+  if (Act([](cubilon::net::Session& s) { return s.MakeOffer(Offer::kNew); }))
     //: In the status line: this window's offer was sent to the other player.
     ShowNotice(tr("A new game offered"));
   else if (m_connected)
@@ -177,7 +189,7 @@ void CNetGame::OfferNew() {
 }
 
 void CNetGame::OfferUndo() {
-  if (m_link.Act([](cubilon::net::Session& s) { return s.MakeOffer(Offer::kUndo); }))
+  if (Act([](cubilon::net::Session& s) { return s.MakeOffer(Offer::kUndo); }))
     ShowNotice(tr("Taking back your move offered"));
   else if (m_connected)
     ShowNotice(tr("Your last move can be taken back while they are to move"));
@@ -186,7 +198,7 @@ void CNetGame::OfferUndo() {
 void CNetGame::Answer(bool accept) {
   Offer offer;
   if (!OfferStanding(&offer)) return;
-  if (!m_link.Act([accept](cubilon::net::Session& s) { return s.Answer(accept); })) return;
+  if (!Act([accept](cubilon::net::Session& s) { return s.Answer(accept); })) return;
   m_notice.clear();  // the question is answered
   if (accept && offer == Offer::kUndo) {
     m_board.moves.pop_back();
@@ -204,7 +216,7 @@ void CNetGame::Answer(bool accept) {
 }
 
 void CNetGame::Resign() {
-  if (!m_link.Act([](cubilon::net::Session& s) { return s.Resign(); })) return;
+  if (!Act([](cubilon::net::Session& s) { return s.Resign(); })) return;
   m_resigned = true;
   m_resignedWhite = m_localWhite;
   UpdateHold();
@@ -218,7 +230,7 @@ bool CNetGame::Say(const QString& text) {
       QString::fromUcs4(reinterpret_cast<const char32_t*>(code.constData()),
                         std::min<qsizetype>(code.size(), cubilon::net::kMaxSayChars))
           .toStdString();
-  return m_link.Act([&bytes](cubilon::net::Session& s) { return s.Say(bytes); });
+  return Act([&bytes](cubilon::net::Session& s) { return s.Say(bytes); });
 }
 
 void CNetGame::SetComputerPlays(bool plays) {
@@ -231,7 +243,7 @@ void CNetGame::OnEvent(const Event& e) {
     case Event::kJoined:
       if (Hosting()) {
         m_connected = true;
-        m_link.Act([this](cubilon::net::Session& s) { return s.SendGame(m_board); });
+        Act([this](cubilon::net::Session& s) { return s.SendGame(m_board); });
         UpdateHold();
         CheckEnd(m_frame.m_game.Snapshot());
       }
@@ -245,7 +257,7 @@ void CNetGame::OnEvent(const Event& e) {
       if (!m_seat.PlayPeerMove(e.place)) {
         // The session took the move, the board not: the two sides no longer agree.
         m_board.moves.pop_back();
-        m_link.Close("the boards disagree");
+        m_link->Close("the boards disagree");
         Event closed(Event::kClosed);
         closed.text = "the boards disagree";
         Lost(closed);
@@ -342,7 +354,7 @@ void CNetGame::OnGameChanged(const GameSnapshot& game) {
   for (int t = 0; oneMore && t < count; ++t) oneMore = game.moves[static_cast<std::size_t>(t)] == m_board.moves[static_cast<std::size_t>(t)];
   if (oneMore) {
     const int place = game.moves[static_cast<std::size_t>(count)];
-    if (m_link.Act([place](cubilon::net::Session& s) { return s.Move(place); })) {
+    if (Act([place](cubilon::net::Session& s) { return s.Move(place); })) {
       m_board.moves.push_back(place);
       CheckEnd(game);
       SetStatus(QString());
@@ -387,7 +399,7 @@ void CNetGame::StartHostGame(bool swapColours) {
   m_frame.m_game.Replay({});
   m_applying = false;
   SeatUp();
-  if (m_connected) m_link.Act([this](cubilon::net::Session& s) { return s.SendGame(m_board); });
+  if (m_connected) Act([this](cubilon::net::Session& s) { return s.SendGame(m_board); });
   UpdateHold();
   SetStatus(QString());
   m_frame.Refresh(1);
@@ -452,7 +464,7 @@ void CNetGame::Record(const QString& result) {
   }
   if (m_games > 0 && m_finished >= m_games) {
     // The last move must reach the peer before the connection goes.
-    m_link.Close("done");
+    if (m_link) m_link->Close("done");
     QTimer::singleShot(300, this, [this]() { emit Finished(0); });
     return;
   }
@@ -462,7 +474,7 @@ void CNetGame::Record(const QString& result) {
 
 QString CNetGame::Waiting() const {
   //: %2 is the join code, as K7QX-2MPA.
-  return tr("Waiting for a player on port %1, code %2").arg(m_link.Port()).arg(ShownJoinCode(m_code));
+  return tr("Waiting for a player on port %1, code %2").arg(Port()).arg(ShownJoinCode(m_code));
 }
 
 void CNetGame::SetStatus(const QString& text) {

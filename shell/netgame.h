@@ -6,9 +6,10 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <memory>
 
 #include "net/session.h"
-#include "shell/netlink.h"
+#include "shell/nettransport.h"
 #include "shell/netseat.h"
 
 class CMainFrame;
@@ -19,6 +20,9 @@ class CNetGame : public QObject {
  public:
   explicit CNetGame(CMainFrame& frame, QObject* parent = nullptr);
 
+  // Loads the network module on first use; false with the reason when it cannot be had, and
+  // then Host and Join fail with that reason.
+  bool Available(QString* reason);
   // Hosts on the port (0: a free one) with the code (empty: a fresh one); the board is the
   // frame's game as it stands, with the host's colour for the first game.
   bool Host(quint16 port, const QByteArray& code, bool hostWhite, QString* reason);
@@ -29,7 +33,7 @@ class CNetGame : public QObject {
   bool Open() const { return m_role != kNone; }
   bool Hosting() const { return m_role == kHosting; }
   bool Connected() const { return m_connected; }
-  quint16 Port() const { return m_link.Port(); }
+  quint16 Port() const { return m_link ? m_link->Port() : 0; }
   QByteArray Code() const { return m_code; }
   bool LocalWhite() const { return m_localWhite; }
   // The peer's standing offer, if any.
@@ -53,7 +57,8 @@ class CNetGame : public QObject {
 
   // The one-line status: who plays what and whose move it is, or what happens.
   QString Status() const;
-  const CNetLink& Link() const { return m_link; }
+  // The machine's addresses for the joiner, one per line (empty before the first game).
+  QString MachineAddresses() const { return m_link ? m_link->MachineAddresses() : QString(); }
 
  signals:
   void StatusChanged();
@@ -64,6 +69,11 @@ class CNetGame : public QObject {
   enum Role { kNone, kHosting, kJoining };
 
   void OnEvent(const cubilon::net::Event& event);
+  // Runs an action on the link's session; false without one.
+  template <typename F>
+  bool Act(F action) {
+    return m_link && m_link->Act(action);
+  }
   void OnGameChanged(const GameSnapshot& game);
   bool Matches(const GameSnapshot& game) const;
   // Puts the frame's board back to the agreed game (a local change the peer never saw).
@@ -80,7 +90,8 @@ class CNetGame : public QObject {
   QString Waiting() const;
 
   CMainFrame& m_frame;
-  CNetLink m_link;
+  // Made on the first Host or Join, from the network module.
+  std::unique_ptr<CNetTransport> m_link;
   CNetSeat m_seat;
   Role m_role = kNone;
   QByteArray m_code;

@@ -1,8 +1,12 @@
 // The sockets of a network game and their one session, driven by the event loop.
 #include "shell/netlink.h"
 
+#include <QHostAddress>
+#include <QNetworkInterface>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <type_traits>
+#include <utility>
 
 #include "shell/netcode.h"
 
@@ -20,12 +24,14 @@ using cubilon::net::Ended;
 using cubilon::net::Event;
 using cubilon::net::Role;
 
-CNetLink::CNetLink(QObject* parent) : QObject(parent) {
+CNetLink::CNetLink(Events events) : m_events(std::move(events)) {
   m_clock.start();
   connect(&m_tick, &QTimer::timeout, this, &CNetLink::OnTick);
 }
 
 CNetLink::~CNetLink() {
+  // The game that owns this link is going too: the socket's last signals tell it nothing.
+  m_events = [](const Event&) {};
   if (m_socket) m_socket->abort();
 }
 
@@ -163,7 +169,7 @@ void CNetLink::Deliver() {
     for (const Event& e : events) {
       if (e.type == Event::kJoined) m_gate.Succeeded();
       if (e.type == Event::kClosed && e.ended == Ended::kWrongCode) m_gate.Failed(Now());
-      emit Happened(e);
+      m_events(e);
       if (!m_session) break;
     }
   }
@@ -204,7 +210,7 @@ void CNetLink::Drop(const QString& reason) {
   Event e(Event::kClosed);
   e.ended = Ended::kLost;
   e.text = reason.toStdString();
-  emit Happened(e);
+  m_events(e);
 }
 
 void CNetLink::Close(const QString& reason) {
@@ -231,3 +237,18 @@ void CNetLink::Close(const QString& reason) {
     m_server = nullptr;
   }
 }
+
+QString CNetLink::MachineAddresses() const {
+  QStringList found, loopback;
+  for (const QHostAddress& a : QNetworkInterface::allAddresses()) {
+    const QString text = a.toString().section('%', 0, 0);
+    (a.isLoopback() ? loopback : found) << text;
+  }
+  return (found.isEmpty() ? loopback : found).join('\n');
+}
+
+// The module's entry point: the one symbol the program looks up.
+extern "C" Q_DECL_EXPORT CNetTransport* cubilon_net_transport_v1(const CNetTransport::Events* events) {
+  return new CNetLink(*events);
+}
+static_assert(std::is_same_v<decltype(&cubilon_net_transport_v1), CubilonNetEntry>);

@@ -2,7 +2,7 @@
 # Installs the build into a temporary prefix and checks that the tree has the program, the menu
 # entry (valid by desktop-file-validate), the AppStream metadata (valid by appstreamcli
 # validate-tree, which also finds the menu entry it launches; for this version), the icons, the
-# man page and the licence.
+# man page and the licence, and that the program finds its network module there.
 # Usage: check.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$1
@@ -41,6 +41,15 @@ newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -1 | cut -d'"' -f
 [ "$newest" = "$version" ] || { echo "metainfo release $newest, project $version"; fail=1; }
 logged=$(zcat "$prefix/share/doc/cubilon/changelog.gz" | sed -n '1s/^cubilon (\([^)]*\)).*/\1/p')
 [ "$logged" = "$version" ] || { echo "changelog version '$logged', project $version"; fail=1; }
+
+# The network module, in the multiarch library directory's cubilon/.
+module=$(ls "$prefix"/lib/*/cubilon/cubilon-net.so 2>/dev/null | head -1)
+if [ -n "$module" ]; then
+  source "$(dirname "$0")/netmodule.sh"
+  net_module_loads "$prefix/bin/cubilon" "$module" || fail=1
+else
+  echo "missing: lib/<multiarch>/cubilon/cubilon-net.so"; fail=1
+fi
 
 if command -v man >/dev/null; then
   man -l "$prefix/share/man/man6/cubilon.6.gz" >/dev/null 2>&1 || { echo "man page does not format"; fail=1; }

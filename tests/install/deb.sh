@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the Debian package of a build with cpack and checks it: its file list, its control
 # fields (Depends from dpkg-shlibdeps), its machine-readable copyright file, that the packaged
-# program runs, and that lintian finds no error in it.
+# program runs and finds its network module, and that lintian finds no error in it.
 # Usage: deb.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$1
@@ -16,8 +16,9 @@ fail=0
 
 # Every file of the package, and nothing else.
 dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sort >"$out/files"
-sort >"$out/expected" <<'LIST'
+sed "s|MULTIARCH|$(dpkg-architecture -qDEB_HOST_MULTIARCH)|" <<'LIST' | sort >"$out/expected"
 ./usr/games/cubilon
+./usr/lib/MULTIARCH/cubilon/cubilon-net.so
 ./usr/share/applications/io.github.cubilon.Cubilon.desktop
 ./usr/share/doc/cubilon/README.md
 ./usr/share/doc/cubilon/changelog.gz
@@ -62,6 +63,9 @@ grep -qx 'License: GPL-3.0-or-later' "$copyright" || { echo "copyright names no 
 grep -q '/usr/share/common-licenses/GPL-3' "$copyright" || { echo "copyright does not point at GPL-3"; fail=1; }
 ran=$("$out/root/usr/games/cubilon" --version) || true
 [ "$ran" = "cubilon $version" ] || { echo "packaged program says '$ran'"; fail=1; }
+source "$(dirname "$0")/netmodule.sh"
+net_module_loads "$out/root/usr/games/cubilon" \
+  "$out/root/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cubilon/cubilon-net.so" || fail=1
 
 # Lintian warns that it runs as root (as CI does); that line is no finding.
 lintian --fail-on error "$deb" 2> >(grep -v 'running with root privileges' >&2) || { echo "lintian found errors"; fail=1; }

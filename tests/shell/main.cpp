@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "shell/mainframe.h"
+#include "shell/nettransport.h"
 
 int main(int argc, char** argv) {
   // Test discovery runs this binary without the test environment; it needs no display either.
@@ -14,5 +15,7 @@ int main(int argc, char** argv) {
   setenv("LANGUAGE", "en", 1);
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
+  // The network module of this build, which is not beside the test binary.
+  SetNetModuleDirectory(CUBILON_NET_MODULE);
   return RUN_ALL_TESTS();
 }

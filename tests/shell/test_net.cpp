@@ -10,12 +10,14 @@
 #include <QSpinBox>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 
 #include "net/session.h"
 #include "scene/game.h"
 #include "shell/netcode.h"
 #include "shell/netdialog.h"
 #include "shell/netgame.h"
+#include "shell/nettransport.h"
 #include "shell_support.h"
 
 namespace {
@@ -343,6 +345,55 @@ TEST_F(FrameTest, OpenNetShowsADialogToHostAndLeaveFromTheKeyboard) {
   QTcpSocket probe;
   probe.connectToHost(QHostAddress::LocalHost, port);
   EXPECT_FALSE(probe.waitForConnected(1000) && probe.waitForReadyRead(500)) << "nothing listens any more";
+  dialog->close();
+  g_gameOver = 0;
+}
+
+// Without the network module the network game says why it cannot start, opens nothing, and
+// the rest of the program goes on; the module found again, hosting works.
+TEST_F(FrameTest, WithoutTheNetworkModuleTheDialogSaysSoAndTheGameGoesOn) {
+  QTemporaryDir empty;
+  ASSERT_TRUE(empty.isValid());
+  SetNetModuleDirectory(empty.path());
+  const QStringList candidates = NetModuleCandidates();
+  ASSERT_EQ(candidates.size(), 1);
+  EXPECT_TRUE(candidates[0].startsWith(empty.path()));
+  Click(ID_OPEN_NET);
+  CNetDialog* dialog = frame().NetDialog();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+  dialog->m_hostPort->setValue(0);
+  QTest::mouseClick(dialog->m_hostButton, Qt::LeftButton);
+  EXPECT_TRUE(dialog->m_setupError->text().startsWith(
+      "The network game cannot start: the network module is not installed (" + empty.path()))
+      << dialog->m_setupError->text().toStdString();
+  EXPECT_FALSE(frame().Net().Open());
+  EXPECT_EQ(scene().m_netOpen, 0);
+  EXPECT_EQ(scene().m_gameOn, 0) << "a host that could not start starts no game";
+  dialog->m_joinHost->setText("127.0.0.1");
+  dialog->m_joinCode->setText("K7QX-2MPA");
+  dialog->m_setupError->clear();
+  QTest::mouseClick(dialog->m_joinButton, Qt::LeftButton);
+  EXPECT_TRUE(dialog->m_setupError->text().startsWith("The network game cannot start: "));
+  EXPECT_FALSE(frame().Net().Open());
+  // A join that asks no one first is told as a connection that could not be made, and leaves.
+  frame().Net().Join("127.0.0.1", 1, kCode);
+  EXPECT_TRUE(frame().m_netPane->text().startsWith("Connection lost: the network module is not installed"))
+      << frame().m_netPane->text().toStdString();
+  frame().Net().Leave();
+  EXPECT_FALSE(frame().Net().Open());
+  EXPECT_EQ(scene().m_netOpen, 0);
+  // The rest of the program: a local game is played as ever.
+  frame().OnGameOn();
+  CGame game(scene());
+  EXPECT_TRUE(game.Play(0, 0, 0));
+  EXPECT_EQ(scene().m_moveCount, 1);
+  // The module found again: hosting works in the same window.
+  SetNetModuleDirectory(CUBILON_NET_MODULE);
+  QString reason;
+  EXPECT_TRUE(frame().Net().Host(0, kCode, true, &reason)) << reason.toStdString();
+  EXPECT_NE(frame().Net().Port(), 0);
+  frame().Net().Leave();
   dialog->close();
   g_gameOver = 0;
 }
