@@ -33,7 +33,7 @@ done | xargs -P "$jobs" -L 1 sh -c \
      > "'"$out"'/$0/$2_$3.out" 2> "'"$out"'/$0/$2_$3.err"'
 
 # Per set and build: level 4's score, as White and as Black, the draws, and level 4's answer
-# times (median and largest) from the match tool's summary lines.
+# times from the match tool's summary lines: the middle of the games' medians, and the largest.
 {
   echo "| set | new: score | as White | as Black | draws | base: score | as White | as Black | draws |"
   echo "|---|---|---|---|---|---|---|---|---|"
@@ -47,7 +47,7 @@ done | xargs -P "$jobs" -L 1 sh -c \
     echo "$row |"
   done
   echo
-  echo "| set | new: level 4 answer median / max ms | base |"
+  echo "| set | new: level 4 answer, median of the games' medians / largest, ms | base |"
   echo "|---|---|---|"
   for s in $sets; do
     row="| $s"

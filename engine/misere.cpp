@@ -204,15 +204,10 @@ bool Ending::Reaches(int ply, int target) {
   }
 
   const std::uint64_t key = m_key ^ (m ? 0x6A09E667F3BCC909ull : 0);
-  Entry& slot = Slot(key);
-  if (slot.key != key) {
-    slot.key = key;
-    slot.low = -1;
-    slot.high = 1;
-    slot.move = 0;
+  if (const Entry& known = Slot(key); known.key == key) {
+    if (known.low >= target) return true;
+    if (known.high < target) return false;
   }
-  if (slot.low >= target) return true;
-  if (slot.high < target) return false;
 
   // Places in the order tried: the last place that reached the target at this depth; then
   // places the other may take as well before the mover's reserve, and within each, those that
@@ -247,19 +242,14 @@ bool Ending::Reaches(int ply, int target) {
         if (stopped) return false;  // an unfinished search stores nothing
         if (reached) move = p;
       }
-  // The slot may have been taken by another position meanwhile: write it whole again.
-  Entry& after = Slot(key);
-  if (after.key != key) {
-    after.key = key;
-    after.low = -1;
-    after.high = 1;
-  }
+  // What the search learnt narrows the bounds kept for the position; the slot goes to it.
+  Entry& slot = Slot(key);
+  if (slot.key != key) slot = Entry{key, -1, 1, {}};
   if (reached) {
     *killer = move;
-    after.low = static_cast<std::int8_t>(std::max<int>(after.low, target));
-    if (target == 1) after.move = static_cast<std::uint8_t>(move);
+    slot.low = static_cast<std::int8_t>(std::max<int>(slot.low, target));
   } else {
-    after.high = static_cast<std::int8_t>(std::min<int>(after.high, target - 1));
+    slot.high = static_cast<std::int8_t>(std::min<int>(slot.high, target - 1));
   }
   return reached;
 }

@@ -55,8 +55,7 @@ class Ending {
     std::uint64_t key;
     std::int8_t low;    // the value for the side to move is known to be at least this
     std::int8_t high;   // ... and at most this (values -1, 0, 1)
-    std::uint8_t move;  // the winning place, once low is 1
-    std::uint8_t pad[5];
+    std::uint8_t pad[6];
   };
   void Load(const Position& position);
   // Adds (delta 1) or takes away (-1) line l's share of the closing and pairing counts.
