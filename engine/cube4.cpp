@@ -330,12 +330,10 @@ int StrategyMove(const Position& pos, MoveSource* source) {
   if (!source) source = &unused;
   const int forced = ForcedMove(pos, source);
   if (forced >= 0 || !WhiteToMove(pos)) return forced;
-  int map = 0;
+  const int stored = TableMove(pos);
+  if (stored >= 0) return *source = MoveSource::kTable, stored;
   std::uint64_t w, b;
   Masks(pos, &w, &b);
-  const std::uint64_t key = CanonicalKey(w, b, &map);
-  const int stored = StoredMove(key, map, pos);
-  if (stored >= 0) return *source = MoveSource::kTable, stored;
   *source = MoveSource::kDefault;
   return DefaultMove(w, b);
 }
@@ -365,14 +363,12 @@ bool OnStrategy(const Position& pos) {
 }
 
 int WhiteMove(const Position& pos, MoveSource* source) {
-  MoveSource unused;
+  MoveSource unused = MoveSource::kNone;
   if (!source) source = &unused;
-  const int forced = ForcedMove(pos, source);
-  if (forced >= 0 || !WhiteToMove(pos)) return forced;
-  const int stored = TableMove(pos);
-  if (stored >= 0) return *source = MoveSource::kTable, stored;
-  if (!OnStrategy(pos)) return -1;
-  return StrategyMove(pos, source);
+  const int move = StrategyMove(pos, source);
+  // The default move stands only in a game that has followed the strategy.
+  if (move >= 0 && *source == MoveSource::kDefault && !OnStrategy(pos)) return -1;
+  return move;
 }
 
 }  // namespace cube4

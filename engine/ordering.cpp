@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <utility>
 
 #include "engine/misere.h"
 
@@ -53,6 +52,21 @@ int Fill(const Position& pos, const Bits& moves, int m, int ttMove, const int ki
   return n;
 }
 
+// Insertion sort of list by value, best first, places of equal value in their order: the lists
+// are short and mostly ordered already.
+void SortByValue(int n, int list[kMaxPlaces], int value[kMaxPlaces]) {
+  for (int a = 1; a < n; ++a) {
+    const int p = list[a], v = value[a];
+    int b = a;
+    for (; b > 0 && value[b - 1] < v; --b) {
+      list[b] = list[b - 1];
+      value[b] = value[b - 1];
+    }
+    list[b] = p;
+    value[b] = v;
+  }
+}
+
 }  // namespace
 
 int MoveOrder::Value(const Position& pos, Judgement judgement, int p, int m) {
@@ -88,17 +102,7 @@ int MoveOrder::Sort(const Position& pos, Judgement judgement, const Bits& moves,
       n = Fill<Judgement::kLoseToWinFull>(pos, moves, m, ttMove, killers, history, list, value);
       break;
   }
-  // Insertion sort, best first: the lists are short and mostly ordered already.
-  for (int a = 1; a < n; ++a) {
-    const int p = list[a], v = value[a];
-    int b = a;
-    for (; b > 0 && value[b - 1] < v; --b) {
-      list[b] = list[b - 1];
-      value[b] = value[b - 1];
-    }
-    list[b] = p;
-    value[b] = v;
-  }
+  SortByValue(n, list, value);
   return n;
 }
 
@@ -112,11 +116,7 @@ int MoveOrder::SortRoot(const Position& pos, Judgement judgement, const Bits& al
       value[n] = Value(pos, judgement, p, m) + (noise ? rng.Below(64) : 0);
       ++n;
     }
-  for (int a = 1; a < n; ++a)
-    for (int b = a; b > 0 && value[b - 1] < value[b]; --b) {
-      std::swap(list[b], list[b - 1]);
-      std::swap(value[b], value[b - 1]);
-    }
+  SortByValue(n, list, value);
   return n;
 }
 
