@@ -1,9 +1,9 @@
 // What assistive technology reads of the toolbar and the board: each button's description of
 // its present value, and the board's text, both brought up to date after every change.
 #include <QCoreApplication>
-#include <algorithm>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 
 #include "res/strings.h"
 #include "shell/boardaccess.h"
@@ -39,7 +39,8 @@ int CMainFrame::MovesToUndo() const {
   if (!game.on) return 0;
   // As the controller takes them back: down to and with the last move of a person here.
   for (int t = game.moveCount - 1; t >= 0; --t) {
-    const CSeat* seat = m_game.Seat(game.ByWhite(t) ? CGameController::kWhite : CGameController::kBlack);
+    const CSeat* seat =
+        m_game.Seat(game.ByWhite(t) ? CGameController::kWhite : CGameController::kBlack);
     if (seat != nullptr && seat->AtThisWindow()) return game.moveCount - t;
   }
   return 0;
@@ -94,7 +95,8 @@ void CMainFrame::DescribeButtons() {
       {ID_UNDO_MOVE, tr("Undo move: %1").arg(undoText)},
       {ID_HINT, tr("Hint: %1").arg(hintText)},
       //: The network button's value, read by a screen reader.
-      {ID_OPEN_NET, netOpen ? tr("Open net: a network game is open") : tr("Open net: no network game")},
+      {ID_OPEN_NET,
+       netOpen ? tr("Open net: a network game is open") : tr("Open net: no network game")},
       //: The message button's value, read by a screen reader: what it does.
       {ID_MESSAGE, tr("Message: sends up to 15 characters to the other player")},
       //: The player buttons' values in a network game, read by a screen reader.

@@ -135,9 +135,9 @@ struct Options {
         CommandLine::tr("A turning lattice of cubes and a k-in-a-row game in three dimensions."));
     platform.setFlags(QCommandLineOption::HiddenFromHelp);
     display.setFlags(QCommandLineOption::HiddenFromHelp);
-    for (const QCommandLineOption* o : {&help, &version, &run, &screenshot, &frames, &size, &calm,
-                                        &computer, &strength, &host, &join, &code, &side,
-                                        &printGame, &games, &platform, &display})
+    for (const QCommandLineOption* o :
+         {&help, &version, &run, &screenshot, &frames, &size, &calm, &computer, &strength, &host,
+          &join, &code, &side, &printGame, &games, &platform, &display})
       parser.addOption(*o);
   }
 };
@@ -189,7 +189,7 @@ int PlainNumber(const QString& text, int lo, int hi) {
 
 // HOST, HOST:PORT, [IPV6]:PORT, [IPV6] or a bare IPv6 address (more than one colon).
 bool JoinAddress(const QString& text, QString* host, int* port) {
-  QString portText;
+  QString portText = QString::number(kDefaultNetPort);  // unless the text gives one
   if (text.startsWith('[')) {
     const qsizetype close = text.indexOf(']');
     if (close < 0) return false;
@@ -197,13 +197,11 @@ bool JoinAddress(const QString& text, QString* host, int* port) {
     const QString rest = text.mid(close + 1);
     if (!rest.isEmpty() && !rest.startsWith(':')) return false;
     if (!rest.isEmpty()) portText = rest.mid(1);
-    else portText = "47474";
   } else if (text.count(':') == 1) {
     *host = text.section(':', 0, 0);
     portText = text.section(':', 1);
   } else {
     *host = text;
-    portText = "47474";
   }
   *port = PlainNumber(portText, 1, 65535);
   return !host->isEmpty() && *port > 0;
@@ -309,18 +307,21 @@ CCommandLine ParseCommandLine(const QStringList& arguments) {
               .arg(kMaxWindowSide)
               .arg(text));
   }
-  if (o.parser.isSet(o.host) && o.parser.isSet(o.join)) return Bad("--host and --join exclude each other");
+  if (o.parser.isSet(o.host) && o.parser.isSet(o.join))
+    return Bad("--host and --join exclude each other");
   if (o.parser.isSet(o.host)) {
     const QString text = o.parser.value(o.host);
     line.m_net = CCommandLine::kHost;
     line.m_port = PlainNumber(text, 0, 65535);
-    if (line.m_port < 0) return Bad(QString("--host needs a port from 0 to 65535, not '%1'").arg(text));
+    if (line.m_port < 0)
+      return Bad(QString("--host needs a port from 0 to 65535, not '%1'").arg(text));
   }
   if (o.parser.isSet(o.join)) {
     const QString text = o.parser.value(o.join);
     line.m_net = CCommandLine::kJoin;
     if (!JoinAddress(text, &line.m_joinHost, &line.m_port))
-      return Bad(QString("--join needs HOST or HOST:PORT (IPv6 as [::1]:PORT), not '%1'").arg(text));
+      return Bad(
+          QString("--join needs HOST or HOST:PORT (IPv6 as [::1]:PORT), not '%1'").arg(text));
   }
   const bool net = line.m_net != CCommandLine::kNoNet;
   if (net && line.m_screenshot) return Bad("--screenshot does not go with a network game");
@@ -328,13 +329,15 @@ CCommandLine ParseCommandLine(const QStringList& arguments) {
     if (!net) return Bad("--code works only with --host or --join");
     line.m_code = ReadJoinCode(o.parser.value(o.code));
     if (line.m_code.isEmpty())
-      return Bad(QString("--code needs 8 of A-Z and 2-9 without I, L and O, like K7QX-2MPA, not '%1'")
-                     .arg(o.parser.value(o.code)));
+      return Bad(
+          QString("--code needs 8 of A-Z and 2-9 without I, L and O, like K7QX-2MPA, not '%1'")
+              .arg(o.parser.value(o.code)));
   }
   if (o.parser.isSet(o.side)) {
     if (line.m_net != CCommandLine::kHost) return Bad("--side works only with --host");
     const QString side = o.parser.value(o.side);
-    if (side != "white" && side != "black") return Bad(QString("--side needs white or black, not '%1'").arg(side));
+    if (side != "white" && side != "black")
+      return Bad(QString("--side needs white or black, not '%1'").arg(side));
     line.m_hostWhite = side == "white";
   }
   if (o.parser.isSet(o.printGame)) {
@@ -345,7 +348,8 @@ CCommandLine ParseCommandLine(const QStringList& arguments) {
     if (!net) return Bad("--games works only with --host or --join");
     line.m_games = PlainNumber(o.parser.value(o.games), 1, 100000);
     if (line.m_games < 0)
-      return Bad(QString("--games needs a whole number from 1 to 100000, not '%1'").arg(o.parser.value(o.games)));
+      return Bad(QString("--games needs a whole number from 1 to 100000, not '%1'")
+                     .arg(o.parser.value(o.games)));
   }
   // The scene reads bytes; characters beyond Latin-1 become '?', which no command starts with.
   for (const QString& text : o.parser.values(o.run)) line.m_runTexts.append(text.toLatin1());

@@ -50,7 +50,8 @@ void CComputerSeat::SetSide(int side) {
   // of another kind (a network peer) keeps its colour unless the computer takes it.
   CSeat* seats[2];
   for (int colour : {CGameController::kBlack, CGameController::kWhite}) {
-    const bool mine = m_side == (colour == CGameController::kWhite ? kComputerWhite : kComputerBlack);
+    const bool mine =
+        m_side == (colour == CGameController::kWhite ? kComputerWhite : kComputerBlack);
     CSeat* now = m_game.Seat(colour);
     seats[colour] = mine ? this : (now == this || now->AtThisWindow() ? nullptr : now);
   }
@@ -92,7 +93,7 @@ void CComputerSeat::Cancel() {
 void CComputerSeat::OnGameChanged(const GameSnapshot& game) {
   // Advice is about one position: once the game has left it, it is gone for good, even should
   // Redo bring the position back.
-  if (m_advice.kind != CAdvice::kNone && !AdviceStandsIn(game)) m_advice = CAdvice{};
+  if (!AdviceStandsIn(game)) m_advice = CAdvice{};
   if (m_worker == nullptr) return;
   const bool waiting = m_worker->Awaited() != 0 || m_heldPlace >= 0;
   // Two people at the desk: nothing to watch.

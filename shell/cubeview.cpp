@@ -47,8 +47,9 @@ void CCubeView::keyPressEvent(QKeyEvent* event) {
   static const struct {
     int qt;
     int vk;
-  } kCursorKeys[] = {{Qt::Key_Left, VK_LEFT},   {Qt::Key_Right, VK_RIGHT},   {Qt::Key_Up, VK_UP},
-                     {Qt::Key_Down, VK_DOWN},   {Qt::Key_PageUp, VK_PRIOR}, {Qt::Key_PageDown, VK_NEXT}};
+  } kCursorKeys[] = {{Qt::Key_Left, VK_LEFT},    {Qt::Key_Right, VK_RIGHT},
+                     {Qt::Key_Up, VK_UP},        {Qt::Key_Down, VK_DOWN},
+                     {Qt::Key_PageUp, VK_PRIOR}, {Qt::Key_PageDown, VK_NEXT}};
   int key = 0;
   for (const auto& k : kCursorKeys)
     if (event->key() == k.qt) key = k.vk;

@@ -54,7 +54,8 @@ bool CGameApp::StartNet(QString* reason) {
   net.m_games = m_games;
   // Offscreen there is no window to tell of a refusal or a lost host: the program ends.
   net.m_exitOnFailure = QGuiApplication::platformName() == "offscreen";
-  QObject::connect(&net, &CNetGame::Finished, qApp, [](int status) { QCoreApplication::exit(status); });
+  QObject::connect(&net, &CNetGame::Finished, qApp,
+                   [](int status) { QCoreApplication::exit(status); });
   QString unavailable;
   if (!net.Available(&unavailable)) {
     *reason = QString("the network game cannot start: %1").arg(Printable(unavailable));

@@ -43,7 +43,8 @@ class CGameApp {
   bool m_printGame = false;
   int m_games = 0;
   // Loads the network module, then listens (writing "port NNNN" to stderr when the port was 0)
-  // or connects; false with the line to print when the module or the port cannot be had. The program ends with the game's Finished status.
+  // or connects; false with the line to print when the module or the port cannot be had. The
+  // program ends with the game's Finished status.
   bool StartNet(QString* reason);
 
   // The frame deletes itself when its window is closed; this pointer then reads null.
