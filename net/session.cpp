@@ -135,7 +135,10 @@ void Session::Tick(std::int64_t nowMs) {
 
 void Session::Handle(const Message& m) {
   const std::string unexpected = std::string("unexpected ") + KindWord(m.kind);
-  if (m.kind == Kind::kBye) return Close(Ended::kLeft, m.text.empty() ? "the other side left" : m.text);
+  // A BYE's text is passed on only from a peer that proved the code: a stranger's words are
+  // not shown.
+  if (m.kind == Kind::kBye)
+    return Close(Ended::kLeft, m.text.empty() || !Authenticated() ? "the other side left" : m.text);
   switch (m_state) {
     case kAwaitGreeting:
       if (m.kind == Kind::kRefused) return Refused(m.refusal);

@@ -300,8 +300,8 @@ void CNetGame::OnEvent(const Event& e) {
       Record(QString("%1 resigns").arg(m_localWhite ? "Black" : "White"));
       break;
     case Event::kSaid:
-      // Plain text only: control characters escaped, at most 15 characters.
-      // The session let only 1 to 15 characters of UTF-8 through; shown as plain text.
+      // The session let only 1 to 15 characters of UTF-8 through; shown as plain text with
+      // control and formatting characters escaped.
       ShowNotice(tr("They say: %1").arg(Printable(QString::fromUtf8(e.text.c_str()))));
       break;
     case Event::kClosed:

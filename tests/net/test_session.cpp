@@ -218,6 +218,40 @@ TEST(NetSession, EachBadInputEndsTheConnectionWithAReasonAndNoMove) {
   }
 }
 
+// A BYE ends the connection at any stage, but its text reaches the shell only from a peer that
+// proved the code: before that, whoever connected is a stranger whose words are not shown.
+struct ByeAt {
+  const char* name;
+  Role role;           // the side that hears the BYE
+  std::string before;  // what it heard first
+  bool joined;         // whether the two sides proved the code first
+  const char* shown;
+};
+
+TEST(NetSession, OnlyAPeerThatProvedTheCodeHasItsByeTextShown) {
+  const std::string greeting = "CUBILON 1 " + std::string(32, '7') + "\n";
+  const ByeAt cases[] = {
+      {"host, before the join", Role::kHost, "", false, "the other side left"},
+      {"joiner, before the greeting", Role::kJoiner, "", false, "the other side left"},
+      {"joiner, before the welcome", Role::kJoiner, greeting, false, "the other side left"},
+      {"host, joined", Role::kHost, "", true, "call 555 0100 now"},
+      {"joiner, joined", Role::kJoiner, "", true, "call 555 0100 now"},
+  };
+  for (const ByeAt& c : cases) {
+    SCOPED_TRACE(c.name);
+    Pair pair;
+    if (c.joined) pair.Start();
+    Side& side = c.role == Role::kHost ? pair.host : pair.joiner;
+    side.session.Receive(c.before + "BYE call 555 0100 now\n", 0);
+    for (Event& e : side.session.TakeEvents()) side.events.push_back(std::move(e));
+    const Event* closed = side.Closed();
+    ASSERT_NE(closed, nullptr);
+    EXPECT_EQ(closed->ended, Ended::kLeft);
+    EXPECT_EQ(closed->text, c.shown);
+    EXPECT_TRUE(side.session.Closed());
+  }
+}
+
 // A host that sends a GAME line and then anything but its moves (pings, to keep the joiner
 // waiting on a history it never finishes) ends the connection.
 TEST(NetSession, AGamesMovesFollowItsLineWithNothingBetween) {
