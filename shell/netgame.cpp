@@ -435,11 +435,13 @@ void CNetGame::TakeOver(const GameSetup& game) {
 }
 
 void CNetGame::SeatUp() {
-  const int local = m_localWhite ? CGameController::kWhite : CGameController::kBlack;
-  const int peer = m_localWhite ? CGameController::kBlack : CGameController::kWhite;
   m_frame.Computer().SetSide(m_computerPlays ? (m_localWhite ? kComputerWhite : kComputerBlack) : kComputerOff);
-  m_frame.m_game.SetSeat(peer, &m_seat);
-  m_frame.m_game.SetSeat(local, m_computerPlays ? &m_frame.Computer() : nullptr);
+  // Both seats at once, so the seats hear of the change once.
+  CSeat* local = m_computerPlays ? &m_frame.Computer() : nullptr;
+  if (m_localWhite)
+    m_frame.m_game.SetSeats(&m_seat, local);
+  else
+    m_frame.m_game.SetSeats(local, &m_seat);
 }
 
 void CNetGame::UpdateHold() {
