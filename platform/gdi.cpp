@@ -238,6 +238,18 @@ std::uint32_t PixelIn(const ContextSlot& c, int slot) {
   return g_objects[slot].pixel;
 }
 
+// The polygon in context c's brush, its border and then the path (none when null) in its
+// pen; an empty brush or pen leaves its part out.
+void DrawPolygonIn(const ContextSlot& c, const POINT* points, int count, const POINT* path,
+                   int pathCount) {
+  const raster::Target t = TargetOf(c);
+  if (t.pixels == nullptr) return;
+  const std::uint32_t fill = PixelIn(c, c.brush), line = PixelIn(c, c.pen);
+  raster::DrawPolygonPath(t, points, count, path, pathCount,
+                          g_objects[c.brush].empty ? nullptr : &fill,
+                          g_objects[c.pen].empty ? nullptr : &line);
+}
+
 }  // namespace
 
 // ---- contexts ------------------------------------------------------------------------------
@@ -426,12 +438,7 @@ BOOL Polygon(HDC dc, const POINT* points, int count) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  raster::Target t = TargetOf(*c);
-  if (t.pixels == nullptr) return TRUE;
-  const ObjectSlot& brush = g_objects[c->brush];
-  const ObjectSlot& pen = g_objects[c->pen];
-  const std::uint32_t fill = PixelIn(*c, c->brush), line = PixelIn(*c, c->pen);
-  raster::DrawPolygon(t, points, count, brush.empty ? nullptr : &fill, pen.empty ? nullptr : &line);
+  DrawPolygonIn(*c, points, count, nullptr, 0);
   return TRUE;
 }
 
@@ -444,13 +451,7 @@ BOOL PolygonThenPolyline(HDC dc, const POINT* points, int count, const POINT* pa
     return FALSE;
   }
   c->position = path[pathCount - 1];
-  raster::Target t = TargetOf(*c);
-  if (t.pixels == nullptr) return TRUE;
-  const ObjectSlot& brush = g_objects[c->brush];
-  const ObjectSlot& pen = g_objects[c->pen];
-  const std::uint32_t fill = PixelIn(*c, c->brush), line = PixelIn(*c, c->pen);
-  raster::DrawPolygonPath(t, points, count, path, pathCount, brush.empty ? nullptr : &fill,
-                          pen.empty ? nullptr : &line);
+  DrawPolygonIn(*c, points, count, path, pathCount);
   return TRUE;
 }
 

@@ -932,11 +932,6 @@ void FillPolygon(const Target& t, const POINT* points, int count, std::uint32_t 
   ScanPolygon(t, points, count, paint);
 }
 
-void DrawPolygon(const Target& t, const POINT* points, int count, const std::uint32_t* fill,
-                 const std::uint32_t* pen) {
-  DrawPolygonPath(t, points, count, nullptr, 0, fill, pen);
-}
-
 void DrawPolygonPath(const Target& t, const POINT* points, int count, const POINT* path,
                      int pathCount, const std::uint32_t* fill, const std::uint32_t* pen) {
   if (t.pixels == nullptr) return;

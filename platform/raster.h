@@ -27,12 +27,10 @@ void StepPath(const Target& t, POINT from, const POINT* points, int count, std::
 // Fills the pixels whose centres lie inside the polygon by the even-odd rule.
 void FillPolygon(const Target& t, const POINT* points, int count, std::uint32_t pixel);
 // Fills the polygon with *fill as FillPolygon does, then steps its closed border with *pen as
-// StepPath does from the last point; a null pixel leaves that part out. A polygon drawn before
+// StepPath does from the last point; a null pixel leaves that part out. Then, unless path is
+// null, the path from path[0] through path[1 .. pathCount) is stepped with the pen as StepPath
+// steps it: a shape and the lines drawn over it, kept and painted as one. A shape drawn before
 // at another place, inside the target, is painted from what was kept of it then.
-void DrawPolygon(const Target& t, const POINT* points, int count, const std::uint32_t* fill,
-                 const std::uint32_t* pen);
-// DrawPolygon, then the path from path[0] through path[1 .. pathCount) stepped with the pen as
-// StepPath steps it: a shape and the lines drawn over it, kept and painted as one.
 void DrawPolygonPath(const Target& t, const POINT* points, int count, const POINT* path,
                      int pathCount, const std::uint32_t* fill, const std::uint32_t* pen);
 

@@ -363,8 +363,6 @@ class CCubes {
   // The same cube as DrawFrame's passes draw it, with DC_BRUSH and DC_PEN selected and the
   // pen in the line colour: the same pixels with less selecting and no object made.
   void DrawFrameCube(double x, double y, COLORREF color, int on);
-  // The first count (at most 11) points of m_outline about screen point (x, y), in pixels.
-  void OutlinePoints(double x, double y, POINT* points, int count) const;
   void DrawWinningCore(double x, double y);  // the mark of a cube of the deciding line
   void BeginSurfaceFrame();
   void FillArea(COLORREF color);

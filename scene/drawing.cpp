@@ -276,21 +276,10 @@ inline void TruncatedOutline(const DoublePoint* outline, double x, double y, POI
 
 }  // namespace
 
-void CCubes::OutlinePoints(double x, double y, POINT* points, int count) const {
-  if (count == 11) {
-    TruncatedOutline<11>(m_outline, x, y, points);
-  } else if (count == 7) {
-    TruncatedOutline<7>(m_outline, x, y, points);
-  } else {
-    for (int p = 0; p < count && p < 11; ++p)
-      points[p] = POINT{TruncToInt(x + m_outline[p].x), TruncToInt(y + m_outline[p].y)};
-  }
-}
-
 void CCubes::DrawCube(double x, double y, COLORREF color, int on) {
   if (on != kWire && on != kSolid) return;
   POINT outline[11];
-  OutlinePoints(x, y, outline, 11);
+  TruncatedOutline<11>(m_outline, x, y, outline);
   const int slot = ActiveSlot();
   const COLORREF line = m_fg[slot * 2 + BlinkPhase()];
   // The first seven outline points are the closed silhouette.
@@ -320,7 +309,7 @@ void CCubes::DrawWinningCore(double x, double y) {
   // the line colour: it blinks with the winner's flash and stays until the next game, so the
   // line can be found from any side.
   POINT outline[7];
-  OutlinePoints(x, y, outline, 7);
+  TruncatedOutline<7>(m_outline, x, y, outline);
   double cx = 0.0, cy = 0.0;
   for (int p = 0; p < 6; ++p) {
     cx += outline[p].x / 6.0;
