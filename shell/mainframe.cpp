@@ -83,6 +83,11 @@ CMainFrame::CMainFrame()
   });
   m_net = new CNetGame(*this, this);
   connect(m_net, &CNetGame::StatusChanged, this, &CMainFrame::ShowNetStatus);
+  // The network game's status follows the turn and the end of a game, whoever moved. Connected
+  // after the network game's own handler of the same signal, so it reads the game's new state.
+  connect(&m_game, &CGameController::Changed, this, [this]() {
+    if (m_net->Open()) ShowNetStatus();
+  });
   for (int n = 0; n < 4; ++n) {
     m_cubes.m_bg[n] = CycleColor(0);
     m_cubes.m_fg[n] = CycleColor(m_fgIndex[0]);
@@ -183,7 +188,9 @@ void CMainFrame::Refresh(int updateToolbar) {
   // After the frame, so a game decided by its pick shows its result at once.
   ShowStatus();
   DescribeBoard();
-  if (m_net != nullptr && m_net->Open()) ShowNetStatus();
+  // The heartbeat leaves the network status alone: the game's changes and the network game's
+  // own news bring it up to date.
+  if (updateToolbar > 0 && m_net != nullptr && m_net->Open()) ShowNetStatus();
   // The buttons write the rule fields (N, the winning length, Lose to win) themselves: the
   // seats learn of such a change here. Every game step tells them itself.
   if (updateToolbar > 0) m_game.Sync();
