@@ -254,6 +254,9 @@ namespace {
 // strategy with at most kCube3MisereDepth stones and more than one safe place: kCube3MisereCount
 // answers in a table of cells, one character each (A-Z a-z 0-9 + /, six bits, of which the
 // answers use five), read through Cube3MisereCells with kCube3MisereSeed.
+// Read only in a 3 x 3 x 3 "Lose to win" game: kept in the section of rarely read data, after
+// the constants every run reads, so that a run that never reads it never loads its pages.
+extern const char kCube3Misere[] __attribute__((section("cubilon_rarely_read")));
 #include "engine/data/cube3_misere.inc"
 
 int Digit(char c) {

@@ -20,6 +20,9 @@ struct BookEntry {
 };
 
 // White's moves after the corner opening, sorted by canonical key, then an end mark.
+// Read only in a 4 x 4 x 4 game: in the section of rarely read data, after the constants every
+// run reads, so that a run that never reads it never loads its pages.
+extern const BookEntry kTable[] __attribute__((section("cubilon_rarely_read")));
 const BookEntry kTable[] = {
 #include "engine/data/cube4_white.inc"
     {~std::uint64_t{0}, -1},
@@ -33,7 +36,7 @@ const int kProven[] = {
 };
 
 // The keys the stored table's canonical keys are made of (the solver's as well).
-const ZobristKeys kZobrist(0x243F6A8885A308D3ull, 64);
+constexpr ZobristKeys kZobrist(0x243F6A8885A308D3ull, 64);
 
 // The table's move for the position whose canonical key is key, reached from pos through the
 // map, brought back into pos's frame; -1 when the table has no such key or the place is taken.

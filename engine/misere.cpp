@@ -54,7 +54,7 @@ int OpenLines(const Position& pos) {
 }
 
 // The ending search's keys: its table is its own, so they need not be the position's.
-const ZobristKeys kZobrist(0x2545F4914F6CDD1Dull, kMaxPlaces);
+constexpr ZobristKeys kZobrist(0x2545F4914F6CDD1Dull, kMaxPlaces);
 
 }  // namespace
 

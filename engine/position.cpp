@@ -13,7 +13,7 @@ namespace {
 constexpr int kLineWeight[kMaxN + 1] = {1, 5, 25, 125, 625, 3125, 0};
 
 // The keys of Position::Key; the stored 3 x 3 x 3 table is keyed by its canonical form.
-const ZobristKeys kZobrist(0x9E3779B97F4A7C15ull, kMaxPlaces);
+constexpr ZobristKeys kZobrist(0x9E3779B97F4A7C15ull, kMaxPlaces);
 
 }  // namespace
 

@@ -9,7 +9,7 @@ namespace engine {
 // Advances state and returns the next well-mixed number. Zobrist keys, the search's noise, the
 // stored 3 x 3 x 3 table's cells and the match tool's openings all draw from it, each from a
 // seed of its own.
-inline std::uint64_t SplitMix64(std::uint64_t& state) {
+constexpr std::uint64_t SplitMix64(std::uint64_t& state) {
   state += 0x9E3779B97F4A7C15ull;
   std::uint64_t z = state;
   z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;

@@ -6,11 +6,6 @@
 namespace cubilon {
 namespace engine {
 
-ZobristKeys::ZobristKeys(std::uint64_t seed, int places) {
-  for (auto& colour : m_key)
-    for (int p = 0; p < places; ++p) colour[p] = SplitMix64(seed);
-}
-
 std::uint64_t CanonicalKey(const ZobristKeys& keys, const Geometry& geo, const Bits& white,
                            const Bits& black, int* map) {
   std::uint64_t best = ~std::uint64_t{0};

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/engine.h"
+#include "engine/random.h"
 
 namespace cubilon {
 namespace engine {
@@ -12,10 +13,14 @@ namespace engine {
 // One number per colour and place, drawn with SplitMix64 from seed: first every place of Black,
 // then every place of White, `places` of each. Each user keeps the seed (and so the keys) it
 // was built with, since stored tables are keyed by them: the position's key and the 3 x 3 x 3
-// table read from Position's, the 4 x 4 x 4 table from its own 64-place one.
+// table read from Position's, the 4 x 4 x 4 table from its own 64-place one. Made while
+// compiling, so the program's keys are constant data and no code runs for them at start.
 class ZobristKeys {
  public:
-  ZobristKeys(std::uint64_t seed, int places);
+  constexpr ZobristKeys(std::uint64_t seed, int places) {
+    for (auto& colour : m_key)
+      for (int p = 0; p < places; ++p) colour[p] = SplitMix64(seed);
+  }
   std::uint64_t Key(int colour, int place) const { return m_key[colour][place]; }
 
  private:

@@ -229,13 +229,13 @@ inline void StepInside(std::ptrdiff_t width, POINT a, POINT b, std::ptrdiff_t at
 // each a 16-bit step from the start of the one before and a 16-bit length, painted in the
 // blocks FillRow stores; lines (a polygon's border with the path drawn over it, if any) as
 // their pixels in memory order, each once, in groups of four 16-bit steps (KeepLines). The
-// tables are fixed and small (216 KB in all: the program should stay near a bare window's
-// memory), so nothing is allocated; when the pool is full everything in it is dropped at
-// once. Like the object tables, they serve the one thread that draws.
+// tables are fixed and small (120 KB in all: the program should stay near a bare window's
+// memory), so nothing is allocated; when the pool is full everything in it is dropped at once.
+// Like the object tables, they serve the one thread that draws.
 
 constexpr int kShapePoints = 12;              // shapes with more points draw directly
 constexpr int kShapeSlots = 1024;             // direct-mapped by a hash of the shape
-constexpr std::int32_t kShapePool = 1 << 16;  // 16-bit words of all kept shapes
+constexpr std::int32_t kShapePool = 1 << 14;  // 16-bit words of all kept shapes
 constexpr std::int64_t kShapeMost = 4096;     // words; larger shapes draw directly
 // Keys and steps are 16 bits wide: a target kept from is narrower and lower than this.
 constexpr int kShapeTargetMost = 1 << 14;

@@ -329,7 +329,9 @@ BOOL SetRect(RECT* rect, int left, int top, int right, int bottom) {
 
 HWND CreateHostWindow(const char* title, int clientWidth, int clientHeight) {
   Window* w = NewWindow(0, 0, 0, ClampSide(clientWidth), ClampSide(clientHeight));
-  w->title = title != nullptr ? title : "";
+  // Built, then moved in: assigning from a C string runs the library's out-of-line replace,
+  // whose pages nothing else at start reads.
+  w->title = std::string(title != nullptr ? title : "");
   w->proc = DefWindowProcA;
   return w;
 }

@@ -72,14 +72,16 @@ int main(int argc, char** argv) {
 
   // Qt sees the program name and its own options only; a screenshot drops those too, as
   // nothing may pull it back onto a real display.
-  std::vector<std::string> qtStrings = {argc > 0 ? argv[0] : "cubilon"};
+  // Kept as Qt's own byte arrays: std::string would bring the standard library's string code
+  // into memory for these few words alone.
+  QList<QByteArray> qtStrings = {QByteArray(argc > 0 ? argv[0] : "cubilon")};
   if (line.m_screenshot) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
   } else {
-    for (const QString& a : line.m_qtArguments) qtStrings.push_back(a.toLocal8Bit().toStdString());
+    for (const QString& a : line.m_qtArguments) qtStrings.push_back(a.toLocal8Bit());
   }
   std::vector<char*> qtArgv;
-  for (std::string& s : qtStrings) qtArgv.push_back(s.data());
+  for (QByteArray& s : qtStrings) qtArgv.push_back(s.data());
   qtArgv.push_back(nullptr);
   int qtArgc = static_cast<int>(qtStrings.size());
 

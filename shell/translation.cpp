@@ -1,9 +1,13 @@
 // Loading and installing the translations of the user's language.
 #include "shell/translation.h"
 
+#include <climits>
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+
+#include "shell/translation_data.h"
 
 namespace {
 
@@ -27,6 +31,23 @@ bool IsSourceLanguage(const QString& name) {
          language == u"POSIX";
 }
 
+// The built-in translation for a UI language name ("de-AT", "pt_BR"): the name itself, then
+// less its last part at each '-' or '_' ("de_AT", then "de"), compared without regard to case,
+// as Qt looks for a translation file of a locale.
+// Null when there is none.
+const EmbeddedTranslation* FindTranslation(const QString& name) {
+  QString wanted = name;
+  wanted.replace(u'-', u'_');
+  while (!wanted.isEmpty()) {
+    for (const EmbeddedTranslation* t = kEmbeddedTranslations; t->language != nullptr; ++t)
+      if (wanted.compare(QLatin1String(t->language), Qt::CaseInsensitive) == 0) return t;
+    const qsizetype cut = wanted.lastIndexOf(u'_');
+    if (cut < 0) break;
+    wanted.truncate(cut);
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 QString LoadTranslations(const QLocale& locale) {
@@ -40,8 +61,14 @@ QString LoadTranslations(const QLocale& locale) {
   QString chosen;
   for (const QString& name : locale.uiLanguages()) {
     if (IsSourceLanguage(name)) break;
+    // The names the language itself stands for ("pt" for "pt-BR" as well) are tried in order.
     const QLocale language(name);
-    if (!t.program->load(language, "cubilon", "_", ":/i18n")) continue;
+    const EmbeddedTranslation* found = nullptr;
+    for (const QString& alias : language.uiLanguages())
+      if ((found = FindTranslation(alias)) != nullptr) break;
+    if (found == nullptr || found->size > static_cast<std::size_t>(INT_MAX) ||
+        !t.program->load(found->data, static_cast<int>(found->size)))
+      continue;
     chosen = t.program->language();
     // Qt may have no translation of its own for this language (or Debian's package of them is
     // not installed); its texts then stay English.

@@ -6,8 +6,9 @@
 #include <QString>
 
 // Picks the first of the locale's UI languages that the program has a translation for and loads
-// that translation (built in as :/i18n/cubilon_<language>.qm) with Qt's own for the same language
-// (qtbase_<language>.qm in Qt's translations folder, for the standard buttons and Qt's messages).
+// that translation (built into the program from i18n/cubilon_<language>.ts) with Qt's own for
+// the same language (qtbase_<language>.qm in Qt's translations folder, for the standard buttons
+// and Qt's messages).
 // English, the language of the texts in the code, ends the search: a user who prefers it before
 // a language we have gets English, as does one whose languages we have none of. Works before an
 // application object exists; when one exists, the translations are installed at once, replacing
