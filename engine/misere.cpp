@@ -53,13 +53,29 @@ int OpenLines(const Position& pos) {
   return pos.LineScore(pos.ToMove()) - pos.LineScore(1 - pos.ToMove());
 }
 
+// Places both may take where a stone of one side only would bring a line of its own to one
+// short (and so close that line's last place to it): the other side takes them for free. While
+// the lines are fresh, before any place is closed, such places are the early spare moves. From
+// the mover's side: its free ones less the other's, weighted. Measured in games against the
+// plain search at a second a move, they tell on lines of 3 from 5 x 5 x 5 up and cost games on
+// 4 x 4 x 4, so they count only there.
+int FreeTakes(const Position& pos) {
+  const Geometry& g = pos.Geo();
+  if (g.len != 3 || g.n < 5) return 0;
+  const int m = pos.ToMove(), o = 1 - m;
+  const Bits common = pos.FreePlaces() & ~(pos.Completing(m) | pos.Completing(o));
+  const Bits costMine = pos.Threatening(m), costTheirs = pos.Threatening(o);
+  return 20 *
+         ((common & costTheirs & ~costMine).Count() - (common & costMine & ~costTheirs).Count());
+}
+
 // The ending search's keys: its table is its own, so they need not be the position's.
 constexpr ZobristKeys kZobrist(0x2545F4914F6CDD1Dull, kMaxPlaces);
 
 }  // namespace
 
 int Evaluate(const Position& pos) {
-  const int v = Reserves(pos) - LineWeight(pos.Geo()) * OpenLines(pos) / 32;
+  const int v = Reserves(pos) - LineWeight(pos.Geo()) * OpenLines(pos) / 32 + FreeTakes(pos);
   return std::max(-kWinScore + 1001, std::min(kWinScore - 1001, v));
 }
 

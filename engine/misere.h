@@ -25,7 +25,9 @@ int PlainOrderValue(const Position& pos, int p, int m);
 // The position from the mover's side, in the search's units, at full strength. Places only one
 // side may take are its reserve; the places both may take run out in turn, so the mover needs
 // the larger reserve when their number is even. Long before any place is closed, the side with
-// more stones on lines still open to it (lines that will close places to it) stands worse.
+// more stones on lines still open to it (lines that will close places to it) stands worse, and
+// on lines of 3 from 5 x 5 x 5 up, the side with more places the other could take only at the
+// cost of a closed place stands better.
 int Evaluate(const Position& pos);
 // The same judgement with the open-line sums at their plainest weight and no bound, for the
 // weaker levels, the reference and the smaller lattices.
