@@ -56,6 +56,56 @@ int OpenLines(const Position& pos) {
 // The ending search's keys: its table is its own, so they need not be the position's.
 const ZobristKeys kZobrist(0x2545F4914F6CDD1Dull, kMaxPlaces);
 
+// Whether every colouring in two colours of the corner block of L x L x L places holds a line of
+// one colour within the block: then so does every full board of the lattice. Decided by trying
+// the colourings place by place, with a branch cut as soon as a line of the block is all of one
+// colour; only for L 2 and 3 (on 4 x 4 x 4 a full board without a line exists, and larger
+// blocks would take long).
+bool EveryFullBoardHasLine(const Geometry& g) {
+  if (g.len > 3) return false;
+  const int len = g.len;
+  std::vector<int> order(g.places, -1), cells;
+  for (int i = 0; i < len; ++i)
+    for (int j = 0; j < len; ++j)
+      for (int k = 0; k < len; ++k) {
+        order[g.Index(Place{i, j, k})] = static_cast<int>(cells.size());
+        cells.push_back(g.Index(Place{i, j, k}));
+      }
+  // The block's lines, each filed under its last place in the order coloured.
+  std::vector<std::vector<int>> endingAt(cells.size());
+  for (int l = 0; l < g.lineCount; ++l) {
+    int last = -1;
+    for (int q = 0; q < len && last != -2; ++q) {
+      const int at = order[g.linePlaces[l * len + q]];
+      last = at < 0 ? -2 : std::max(last, at);
+    }
+    if (last >= 0) endingAt[last].push_back(l);
+  }
+  std::vector<int> colour(g.places, -1);
+  struct Colouring {
+    const Geometry& g;
+    const std::vector<int>& cells;
+    const std::vector<std::vector<int>>& endingAt;
+    std::vector<int>& colour;
+    bool Exists(std::size_t at) {
+      if (at == cells.size()) return true;
+      for (int c = 0; c < 2; ++c) {
+        colour[cells[at]] = c;
+        bool line = false;
+        for (const int l : endingAt[at]) {
+          int same = 0;
+          for (int q = 0; q < g.len; ++q) same += colour[g.linePlaces[l * g.len + q]] == c;
+          line = line || same == g.len;
+        }
+        if (!line && Exists(at + 1)) return true;
+      }
+      colour[cells[at]] = -1;
+      return false;
+    }
+  };
+  return !Colouring{g, cells, endingAt, colour}.Exists(0);
+}
+
 }  // namespace
 
 int Evaluate(const Position& pos) {
@@ -140,6 +190,10 @@ void Ending::Undo(int p) {
 
 void Ending::Load(const Position& position) {
   m_geo = &position.Geo();
+  if (m_drawChecked != m_geo) {
+    m_noDraw = EveryFullBoardHasLine(*m_geo);
+    m_drawChecked = m_geo;
+  }
   std::memset(m_cell, -1, sizeof m_cell);
   std::memset(m_count, 0, sizeof m_count);
   std::memset(m_closeCount, 0, sizeof m_closeCount);
@@ -176,6 +230,7 @@ Bits Ending::Candidates(const Bits& safe, const Bits& safeOther) const {
 // no line) or -1 (it loses). Reaches(ply, target) tells whether the value is at least target,
 // 1 or 0; a move reaches 1 when the reply cannot reach 0, and 0 when the reply cannot reach 1.
 bool Ending::Reaches(int ply, int target) {
+  if (m_noDraw) target = 1;
   if ((++nodes & 1023) == 0 && m_stop && m_stop()) stopped = true;
   if (stopped) return false;
   const int m = m_toMove, o = 1 - m;
@@ -204,9 +259,11 @@ bool Ending::Reaches(int ply, int target) {
   }
 
   const std::uint64_t key = m_key ^ (m ? 0x6A09E667F3BCC909ull : 0);
+  int stored = -1;
   if (const Entry& known = Slot(key); known.key == key) {
     if (known.low >= target) return true;
     if (known.high < target) return false;
+    if (known.move != kNoMove) stored = known.move;
   }
 
   // Places in the order tried: the last place that reached the target at this depth; then
@@ -224,18 +281,23 @@ bool Ending::Reaches(int ply, int target) {
   const int reply = 1 - target;
   bool reached = false;
   int move = -1;
-  if (*killer >= 0 && tried.Test(*killer)) {
-    Play(*killer);
+  // First the place that reached a target here before, then the last to reach this one at
+  // this depth.
+  const int first[2] = {stored, *killer != stored ? *killer : -1};
+  for (int f = 0; f < 2 && !reached; ++f) {
+    const int p = first[f];
+    if (p < 0 || !tried.Test(p)) continue;
+    Play(p);
     reached = !Reaches(ply + 1, reply);
-    Undo(*killer);
+    Undo(p);
     if (stopped) return false;
-    if (reached) move = *killer;
+    if (reached) move = p;
   }
   for (int group = 0; group < 8 && !reached; ++group)
     for (int w = 0; w < 4 && !reached; ++w)
       for (std::uint64_t bits = groups[group].w[w]; bits && !reached; bits &= bits - 1) {
         const int p = w * 64 + __builtin_ctzll(bits);
-        if (p == *killer) continue;
+        if (p == first[0] || p == first[1]) continue;
         Play(p);
         reached = !Reaches(ply + 1, reply);
         Undo(p);
@@ -244,9 +306,10 @@ bool Ending::Reaches(int ply, int target) {
       }
   // What the search learnt narrows the bounds kept for the position; the slot goes to it.
   Entry& slot = Slot(key);
-  if (slot.key != key) slot = Entry{key, -1, 1, {}};
+  if (slot.key != key) slot = Entry{key, -1, 1, kNoMove, {}};
   if (reached) {
     *killer = move;
+    slot.move = static_cast<std::uint8_t>(move);
     slot.low = static_cast<std::int8_t>(std::max<int>(slot.low, target));
   } else {
     slot.high = static_cast<std::int8_t>(std::min<int>(slot.high, target - 1));
@@ -275,7 +338,7 @@ int Ending::BestMove(const Position& position, bool* settled, int* outcome) {
     }
   // A place after which the other cannot even draw wins; failing that, one after which it
   // cannot win draws.
-  for (int target = 1; target >= 0; --target)
+  for (int target = 1; target >= (m_noDraw ? 1 : 0); --target)
     for (int a = 0; a < n; ++a) {
       Play(list[a]);
       const bool reached = !Reaches(1, 1 - target);

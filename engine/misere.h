@@ -55,8 +55,10 @@ class Ending {
     std::uint64_t key;
     std::int8_t low;    // the value for the side to move is known to be at least this
     std::int8_t high;   // ... and at most this (values -1, 0, 1)
-    std::uint8_t pad[6];
+    std::uint8_t move;  // the place that last reached a target here, kNoMove for none
+    std::uint8_t pad[5];
   };
+  static constexpr std::uint8_t kNoMove = 255;
   void Load(const Position& position);
   // Adds (delta 1) or takes away (-1) line l's share of the closing and pairing counts.
   void Share(int line, int delta);
@@ -73,6 +75,10 @@ class Ending {
   std::function<bool()> m_stop;
 
   const Geometry* m_geo = nullptr;
+  // Every full board of the lattice holds a line (shown once per lattice and length), so no
+  // game ends in a draw and "at least a draw" is "a win": one target serves both.
+  bool m_noDraw = false;
+  const Geometry* m_drawChecked = nullptr;
   int m_toMove = 0;
   std::uint64_t m_key = 0;
   signed char m_cell[kMaxPlaces];
