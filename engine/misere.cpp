@@ -117,73 +117,83 @@ int PlainEvaluate(const Position& pos) { return Reserves(pos) - OpenLines(pos) /
 
 Ending::Ending(std::size_t entries) : m_table(entries), m_mask(entries - 1) {}
 
-void Ending::Share(int line, int delta) {
-  const int len = m_geo->len;
-  const std::uint8_t* places = &m_geo->linePlaces[line * len];
-  const int white = m_count[line][kWhite], black = m_count[line][kBlack];
-  if ((white == 0 || black == 0) && white + black <= len - 2) {
-    for (int q = 0; q < len; ++q) {
-      const int at = places[q];
-      if (m_cell[at] >= 0) continue;
-      if (delta > 0) {
-        if (m_liveCount[at]++ == 0) m_live.Set(at);
-      } else if (--m_liveCount[at] == 0) {
-        m_live.Clear(at);
-      }
-    }
-  }
-  for (int c = 0; c < 2; ++c) {
-    if (m_count[line][1 - c] != 0) continue;
-    const int stones = m_count[line][c];
-    std::uint8_t(*counts)[kMaxPlaces];
-    Bits* bits;
-    if (stones == len - 1) {
-      counts = m_closeCount;
-      bits = m_closed;
-    } else if (stones == len - 2) {
-      counts = m_pairCount;
-      bits = m_paired;
-    } else {
-      continue;
-    }
-    for (int q = 0; q < len; ++q) {
-      const int at = places[q];
-      if (m_cell[at] >= 0) continue;
-      if (delta > 0) {
-        if (counts[c][at]++ == 0) bits[c].Set(at);
-      } else if (--counts[c][at] == 0) {
-        bits[c].Clear(at);
-      }
-    }
-  }
+inline void Ending::Raise(int flags, int at) {
+  if (flags == 0) return;
+  if ((flags & kLive) && m_liveCount[at]++ == 0) m_live.Set(at);
+  if ((flags & kClose) && m_closeCount[0][at]++ == 0) m_closed[0].Set(at);
+  if ((flags & (kClose << 1)) && m_closeCount[1][at]++ == 0) m_closed[1].Set(at);
+  if ((flags & kPair) && m_pairCount[0][at]++ == 0) m_paired[0].Set(at);
+  if ((flags & (kPair << 1)) && m_pairCount[1][at]++ == 0) m_paired[1].Set(at);
 }
 
+inline void Ending::Drop(int flags, int at) {
+  if (flags == 0) return;
+  if ((flags & kLive) && --m_liveCount[at] == 0) m_live.Clear(at);
+  if ((flags & kClose) && --m_closeCount[0][at] == 0) m_closed[0].Clear(at);
+  if ((flags & (kClose << 1)) && --m_closeCount[1][at] == 0) m_closed[1].Clear(at);
+  if ((flags & kPair) && --m_pairCount[0][at] == 0) m_paired[0].Clear(at);
+  if ((flags & (kPair << 1)) && --m_pairCount[1][at] == 0) m_paired[1].Clear(at);
+}
+
+// A stone changes the flags of each of its lines, and a line's free places follow only what
+// changed, so a line whose flags stay (one already holding both colours, most of them late in
+// the game) costs no pass over it. The counts of a taken place are left as they were: only
+// free places follow their lines, so they are still right when the stone is taken back, and
+// only its bits go and come back.
 void Ending::Play(int p) {
-  const int c = m_toMove;
-  const std::uint16_t* first = &m_geo->placeLines[m_geo->placeFirst[p]];
-  const std::uint16_t* last = &m_geo->placeLines[m_geo->placeFirst[p + 1]];
-  for (const std::uint16_t* l = first; l != last; ++l) Share(*l, -1);
+  const int c = m_toMove, len = m_geo->len;
   m_cell[p] = static_cast<signed char>(c);
   m_free.Clear(p);
+  m_live.Clear(p);
+  m_closed[0].Clear(p);
+  m_closed[1].Clear(p);
+  m_paired[0].Clear(p);
+  m_paired[1].Clear(p);
+  const std::uint16_t* first = &m_geo->placeLines[m_geo->placeFirst[p]];
+  const std::uint16_t* last = &m_geo->placeLines[m_geo->placeFirst[p + 1]];
   for (const std::uint16_t* l = first; l != last; ++l) {
-    ++m_count[*l][c];
-    Share(*l, 1);
+    std::uint8_t* count = m_count[*l];
+    const int before = m_state[count[0]][count[1]];
+    ++count[c];
+    const int after = m_state[count[0]][count[1]];
+    if (before == after) continue;
+    const std::uint8_t* places = &m_geo->linePlaces[*l * len];
+    for (int q = 0; q < len; ++q) {
+      const int at = places[q];
+      if (m_cell[at] >= 0) continue;
+      Drop(before & ~after, at);
+      Raise(after & ~before, at);
+    }
   }
   m_key ^= kZobrist.Key(c, p);
   m_toMove = 1 - c;
 }
 
 void Ending::Undo(int p) {
-  const int c = m_cell[p];
+  const int c = m_cell[p], len = m_geo->len;
   const std::uint16_t* first = &m_geo->placeLines[m_geo->placeFirst[p]];
   const std::uint16_t* last = &m_geo->placeLines[m_geo->placeFirst[p + 1]];
-  for (const std::uint16_t* l = first; l != last; ++l) Share(*l, -1);
+  for (const std::uint16_t* l = first; l != last; ++l) {
+    std::uint8_t* count = m_count[*l];
+    const int after = m_state[count[0]][count[1]];
+    --count[c];
+    const int before = m_state[count[0]][count[1]];
+    if (before == after) continue;
+    const std::uint8_t* places = &m_geo->linePlaces[*l * len];
+    for (int q = 0; q < len; ++q) {
+      const int at = places[q];
+      if (m_cell[at] >= 0) continue;
+      Drop(after & ~before, at);
+      Raise(before & ~after, at);
+    }
+  }
   m_cell[p] = -1;
   m_free.Set(p);
-  for (const std::uint16_t* l = first; l != last; ++l) {
-    --m_count[*l][c];
-    Share(*l, 1);
-  }
+  if (m_liveCount[p]) m_live.Set(p);
+  if (m_closeCount[0][p]) m_closed[0].Set(p);
+  if (m_closeCount[1][p]) m_closed[1].Set(p);
+  if (m_pairCount[0][p]) m_paired[0].Set(p);
+  if (m_pairCount[1][p]) m_paired[1].Set(p);
   m_key ^= kZobrist.Key(c, p);
   m_toMove = c;
 }
@@ -204,7 +214,22 @@ void Ending::Load(const Position& position) {
   for (int q = 0; q < m_geo->places; ++q) m_free.Set(q);
   // The lattice and length in the key, so that one table serves them all.
   m_key = static_cast<std::uint64_t>(m_geo->n * 8 + m_geo->len) * 0x9E3779B97F4A7C15ull;
-  for (int l = 0; l < m_geo->lineCount; ++l) Share(l, 1);
+  const int len = m_geo->len;
+  for (int zero = 0; zero <= len; ++zero)
+    for (int one = 0; one <= len; ++one) {
+      const int stones[2] = {zero, one};  // of colour 0 and colour 1, as m_count keeps them
+      int flags = 0;
+      if (zero == 0 || one == 0) {
+        if (zero + one <= len - 2) flags |= kLive;
+        for (int c = 0; c < 2; ++c) {
+          if (stones[c] == len - 1) flags |= kClose << c;
+          if (stones[c] == len - 2) flags |= kPair << c;
+        }
+      }
+      m_state[zero][one] = static_cast<std::uint8_t>(flags);
+    }
+  for (int l = 0; l < m_geo->lineCount; ++l)
+    for (int q = 0; q < len; ++q) Raise(m_state[0][0], m_geo->linePlaces[l * len + q]);
   // The stones in the order they were played; the colours alternate from White.
   m_toMove = kWhite;
   for (int ply = 0; ply < position.MoveCount(); ++ply) Play(m_geo->Index(position.MoveAt(ply)));

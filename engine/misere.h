@@ -60,8 +60,12 @@ class Ending {
   };
   static constexpr std::uint8_t kNoMove = 255;
   void Load(const Position& position);
-  // Adds (delta 1) or takes away (-1) line l's share of the closing and pairing counts.
-  void Share(int line, int delta);
+  // What a line with its stones brings each of its free places, as a set of kLive, kClose and
+  // kPair flags (the last two shifted by the colour): live, closing the place to a colour,
+  // bringing a line of the colour to one short.
+  enum : std::uint8_t { kLive = 1, kClose = 2, kPair = 8 };
+  void Raise(int flags, int place);  // adds the flags' counts at the place
+  void Drop(int flags, int place);   // takes them away
   void Play(int p);
   void Undo(int p);
   bool Reaches(int ply, int target);
@@ -83,6 +87,7 @@ class Ending {
   std::uint64_t m_key = 0;
   signed char m_cell[kMaxPlaces];
   std::uint8_t m_count[kMaxLines][2];
+  std::uint8_t m_state[kMaxN + 1][kMaxN + 1];  // a line's flags by its stones of each colour
   std::uint8_t m_closeCount[2][kMaxPlaces];  // lines of the colour one short, this place free
   std::uint8_t m_pairCount[2][kMaxPlaces];   // lines of the colour two short, this place free
   // Lines through the place that some colour may still complete and that have two free places
