@@ -342,15 +342,21 @@ bool Ending::Reaches(int ply, int target) {
   return reached;
 }
 
-int Ending::BestMove(const Position& position, bool* settled, int* outcome) {
+int Ending::BestMove(const Position& position, bool* settled, int* outcome, Bits* lost) {
   stopped = false;
   nodes = 0;
   *settled = false;
   *outcome = 0;
+  if (lost) *lost = Bits{};
   if (position.Decided() || position.Full()) return -1;
   Load(position);
   const int m = m_toMove;
-  const Bits safe = Candidates(m_free & ~m_closed[m], m_free & ~m_closed[1 - m]);
+  const Bits safeAll = m_free & ~m_closed[m], safeOther = m_free & ~m_closed[1 - m];
+  const Bits safe = Candidates(safeAll, safeOther);
+  // Every plain place of a kind leads to the same position but for which place it is, so the
+  // one tried stands for the others in a loss as well.
+  const Bits plain = safeAll & ~m_live;
+  const Bits plainCommon = plain & safeOther, plainReserve = plain & ~safeOther;
   int list[kMaxPlaces], value[kMaxPlaces], n = 0;
   for (int w = 0; w < 4; ++w)
     for (std::uint64_t bits = safe.w[w]; bits; bits &= bits - 1) {
@@ -362,8 +368,10 @@ int Ending::BestMove(const Position& position, bool* settled, int* outcome) {
       value[b] = v;
     }
   // A place after which the other cannot even draw wins; failing that, one after which it
-  // cannot win draws.
-  for (int target = 1; target >= (m_noDraw ? 1 : 0); --target)
+  // cannot win draws. A place the other wins after is lost: that is known in the last pass
+  // (and in the first where no draw can come).
+  const int lastTarget = m_noDraw ? 1 : 0;
+  for (int target = 1; target >= lastTarget; --target)
     for (int a = 0; a < n; ++a) {
       Play(list[a]);
       const bool reached = !Reaches(1, 1 - target);
@@ -373,6 +381,11 @@ int Ending::BestMove(const Position& position, bool* settled, int* outcome) {
         *settled = true;
         *outcome = target;
         return list[a];
+      }
+      if (lost && target == lastTarget) {
+        lost->Set(list[a]);
+        if (plainCommon.Test(list[a])) *lost = *lost | plainCommon;
+        if (plainReserve.Test(list[a])) *lost = *lost | plainReserve;
       }
     }
   *settled = true;

@@ -44,8 +44,9 @@ class Ending {
   // The best place for the side to move, by the position's value (*outcome): 1 it wins and the
   // place wins, 0 the best it can reach is a draw (a full board with no line) and the place
   // keeps it, -1 it loses whatever it does and the place is -1. *settled tells whether the
-  // search finished; a stopped one gives -1 and says nothing of the value.
-  int BestMove(const Position& position, bool* settled, int* outcome);
+  // search finished; a stopped one gives -1 and says nothing of the value, but *lost (when
+  // given) still receives the places it proved lost before it stopped.
+  int BestMove(const Position& position, bool* settled, int* outcome, Bits* lost = nullptr);
 
   std::uint64_t nodes = 0;
   bool stopped = false;
@@ -88,15 +89,15 @@ class Ending {
   signed char m_cell[kMaxPlaces];
   std::uint8_t m_count[kMaxLines][2];
   std::uint8_t m_state[kMaxN + 1][kMaxN + 1];  // a line's flags by its stones of each colour
-  std::uint8_t m_closeCount[2][kMaxPlaces];  // lines of the colour one short, this place free
-  std::uint8_t m_pairCount[2][kMaxPlaces];   // lines of the colour two short, this place free
+  std::uint8_t m_closeCount[2][kMaxPlaces];    // lines of the colour one short, this place free
+  std::uint8_t m_pairCount[2][kMaxPlaces];     // lines of the colour two short, this place free
   // Lines through the place that some colour may still complete and that have two free places
   // or more: only such a line can close a place later. A free place on none is plain: taking it
   // changes nothing but the count of places, so one plain place stands for all the others.
   std::uint8_t m_liveCount[kMaxPlaces];
-  Bits m_closed[2];                          // places that would complete a line of the colour
+  Bits m_closed[2];  // places that would complete a line of the colour
   Bits m_paired[2];  // places that would bring a line of the colour to one short
-  Bits m_live;  // free places with a nonzero m_liveCount
+  Bits m_live;       // free places with a nonzero m_liveCount
   Bits m_free;
   int m_killer[2][kMaxPlaces + 1];  // by target: the place that last reached it at the ply
 };
