@@ -318,6 +318,23 @@ bool Ending::Reaches(int ply, int target) {
     if (stopped) return false;
     if (reached) move = p;
   }
+  // A place whose position the table already knows the other cannot reach its target from
+  // reaches this one without a search.
+  if (!reached) {
+    const int replyTarget = m_noDraw ? 1 : reply;
+    const std::uint64_t side = o ? 0x6A09E667F3BCC909ull : 0;
+    for (int w = 0; w < 4 && !reached; ++w)
+      for (std::uint64_t bits = tried.w[w]; bits; bits &= bits - 1) {
+        const int p = w * 64 + __builtin_ctzll(bits);
+        const std::uint64_t child = (m_key ^ kZobrist.Key(m, p)) ^ side;
+        const Entry& known = Slot(child);
+        if (known.key == child && known.high < replyTarget) {
+          reached = true;
+          move = p;
+          break;
+        }
+      }
+  }
   for (int group = 0; group < 8 && !reached; ++group)
     for (int w = 0; w < 4 && !reached; ++w)
       for (std::uint64_t bits = groups[group].w[w]; bits && !reached; bits &= bits - 1) {
