@@ -10,6 +10,7 @@
 #include "bench/bench_common.h"
 #include "engine/cube3.h"
 #include "engine/engine.h"
+#include "engine/misere.h"
 #include "engine/random.h"
 
 using namespace cubilon::engine;
@@ -133,9 +134,82 @@ void Cube3Solved(benchmark::State& state) {
   state.counters["slowest_ms"] = slowest;
 }
 
+// Positions of games of level 4 against the reference under "Lose to win", each at about the
+// farthest from the end the exact ending search settled in a third of a second.
+struct EndingGame {
+  const char* set;
+  int n, len;
+  const char* moves;
+};
+const EndingGame kEndingGames[] = {
+    {"5.2.1", 5, 2,
+     "4,0,1 3,0,3 4,4,4 0,4,4 0,0,0 0,0,4 2,0,0 0,4,0 4,4,0 0,2,4 4,2,0 2,2,4 4,2,4 2,4,4 4,4,2 "
+     "0,4,2 4,2,2 0,2,0 0,0,2 1,0,2 4,0,4 0,2,2"},
+    {"5.3.1", 5, 3,
+     "4,0,1 2,2,2 0,0,4 4,1,0 0,4,1 4,3,4 0,4,4 0,1,0 4,4,0 4,4,3 3,0,0 3,4,4 0,3,0 1,4,0 4,0,4 "
+     "0,0,1 0,0,0 1,0,0 4,4,4 0,3,4 3,4,2 4,0,3 2,1,4 1,0,4 1,3,3 0,4,3 3,2,1 3,3,0 1,1,2 0,3,1 "
+     "2,0,0 4,3,1 4,3,3 4,1,4 2,4,0 3,1,4 4,0,2 3,4,1 3,2,4 3,0,4 3,4,3 1,4,4 0,2,4 0,0,3 2,4,1 "
+     "3,3,4 4,3,2 0,1,4 4,3,0 1,1,4 1,2,0 1,3,0 4,1,1 1,3,4 0,4,0 3,0,1 0,1,1 1,1,0 3,1,0 0,3,3 "
+     "0,1,3 4,4,1 1,0,1 3,4,0 1,1,3 2,0,1 3,0,3 1,4,1 4,2,3 2,4,3 2,4,4 1,0,3 3,3,1"},
+    {"5.5.1", 5, 5,
+     "3,1,3 1,3,3 3,2,0 2,3,0 0,2,3 4,0,3 4,1,2 2,4,3 2,4,1 4,3,2 2,2,4 1,2,4 2,3,3 3,2,4 2,0,3 "
+     "2,3,1 2,1,0 2,3,4 2,4,0 2,1,4 2,1,3 3,2,1 0,3,2 4,2,4 1,0,2 3,3,2 2,3,2 3,0,3 4,2,1 4,2,2 "
+     "3,4,3 0,1,2 4,4,2 1,1,2 1,3,2 1,4,2 3,2,3 0,4,2 4,3,0 0,2,1 1,3,0 2,4,2 0,2,2 0,2,0 4,3,3 "
+     "2,1,2 0,2,4 4,2,0 1,2,1 1,2,0 1,0,3 2,0,4 2,0,1 2,1,1 1,2,2 2,0,0 2,4,4 2,2,1 1,4,3 2,2,0 "
+     "0,0,1 4,4,3 0,4,3 0,4,1 4,4,1 1,4,1 1,1,1 1,1,0 3,4,1 1,4,0 4,0,2 3,1,2 1,4,4 1,1,4 3,1,0 "
+     "1,3,4 0,1,1 0,1,0 4,1,0 2,2,2 4,0,4 4,4,4 3,0,4 4,2,3 1,2,3 2,2,3 4,4,0 3,4,4 3,4,2 3,0,2 "
+     "0,0,2 2,0,2 4,0,0 3,0,1 3,1,4 0,1,4 3,3,4 4,3,4 0,3,4 0,4,4 1,0,0 4,1,4 3,3,3 0,0,4 0,0,3 "
+     "3,2,2 3,3,1 3,4,0 3,3,0"},
+    {"6.3.1", 6, 3,
+     "4,5,1 4,4,2 0,0,5 0,0,0 5,0,5 5,5,5 0,5,0 5,0,0 0,5,5 1,5,0 5,4,0 0,4,5 4,0,0 5,0,4 5,4,5 "
+     "0,4,0 1,0,0 1,0,5 0,0,1 1,5,5 4,5,5 4,5,0 5,1,0 4,0,5 5,0,1 0,0,4 5,5,4 5,1,5 0,1,0 0,5,4 "
+     "2,0,5 0,1,5 3,0,5 0,5,1 2,5,0 5,2,0 0,4,3 5,3,0 0,3,5 0,2,5 5,2,4 2,0,1 2,5,4 2,1,0 1,5,2 "
+     "3,5,4 0,3,1 3,4,5 3,3,5 4,0,2 2,0,2 2,5,3 4,0,1 1,2,2 4,4,3 3,2,1 5,5,0 4,5,2 3,3,1 3,5,0 "
+     "0,1,4 4,4,5 1,1,0 5,1,4 1,5,4 0,2,0 3,5,5 0,4,1 1,4,5 5,5,3 2,0,0 1,5,1 1,3,0 0,4,4 1,0,3 "
+     "5,3,4 4,1,0 3,2,5 2,4,2 1,1,5 3,1,5 0,5,2 4,3,5 1,3,5 5,2,5 4,5,4 5,1,2 2,5,5 5,4,4 4,0,4 "
+     "1,4,0 2,0,3 3,2,0 5,5,1 1,0,4 2,1,3 0,0,2 2,4,0 5,0,3 0,0,3 0,1,1 2,2,0 5,4,1 4,1,2 5,5,2 "
+     "3,0,0 3,0,2 5,3,1 2,5,2 3,4,0 5,2,2 4,4,1 1,2,4 1,0,1 1,3,1 0,1,3 4,3,1 0,2,4 4,1,1 0,3,2 "
+     "2,2,1 5,3,5 0,5,3 1,5,3 0,2,2 5,4,3 1,4,2 3,2,4 4,2,3 2,1,4 4,5,3 1,3,4 3,5,1 3,4,2 2,2,5 "
+     "1,4,3 2,3,3 5,1,1 0,3,4 4,2,5 2,4,5 3,0,3"},
+};
+
+// The exact ending search from an empty table of 2^19 entries (the engine's size) on one of
+// those positions: the whole proof's time, and its positions a second.
+void EndingSettles(benchmark::State& state, const EndingGame& game) {
+  std::vector<Place> moves;
+  for (const char* c = game.moves; *c;) {
+    Place q;
+    q.i = c[0] - '0';
+    q.j = c[2] - '0';
+    q.k = c[4] - '0';
+    moves.push_back(q);
+    c += c[5] ? 6 : 5;
+  }
+  Position p;
+  std::string reason;
+  Position::FromMoves(game.n, game.len, Rule::kLoseToWin, moves, &p, &reason);
+  std::uint64_t nodes = 0;
+  int outcome = 2;
+  bool settled = false;
+  for (auto _ : state) {
+    misere::Ending ending(std::size_t{1} << 19);
+    benchmark::DoNotOptimize(ending.BestMove(p, &settled, &outcome));
+    nodes += ending.nodes;
+  }
+  state.counters["outcome"] = settled ? outcome : 2;
+  state.counters["nodes_per_s"] =
+      benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+}
+
 }  // namespace
 
 void RegisterEngineBenchmarks() {
+  for (const EndingGame& game : kEndingGames)
+    StandardRuns(
+        benchmark::RegisterBenchmark((std::string("engine/ending/") + game.set).c_str(),
+                                     [&game](benchmark::State& s) { EndingSettles(s, game); }))
+        ->Repetitions(3)
+        ->Iterations(3);
   StandardRuns(benchmark::RegisterBenchmark("engine/cube3/solved", Cube3Solved))
       ->Repetitions(3)
       ->Iterations(2);

@@ -177,6 +177,7 @@ void Engine::Impl::Begin(const Position& position, const SearchOptions& options)
   mirror = (level >= 3 && !reference) ? MirrorMove(position) : -1;
   stopped = false;
   moverLost = false;
+  endingLost = Bits{};
   nodes = 0;
   nodeLimit = options.nodeLimit;
   noise = options.seed != 0;
@@ -327,7 +328,7 @@ std::optional<SearchResult> Engine::Impl::MisereEnding() {
   const StepDeadline deadline(*this, start + std::chrono::microseconds(std::max(1000, ms * share)));
   bool settled = false;
   int outcome = 0;
-  const int best = ending.BestMove(pos, &settled, &outcome);
+  const int best = ending.BestMove(pos, &settled, &outcome, &endingLost);
   nodes += ending.nodes;
   // Every place loses against the best replies: whatever move the search then picks, the
   // other colour wins by force.
@@ -344,6 +345,8 @@ SearchResult Engine::Impl::Searched() {
   // mover's.
   Bits allowed = pos.FreePlaces();
   if (!normal) allowed = allowed & ~pos.Completing(pos.ToMove());
+  // Places the ending search proved lost before it stopped stay out while any other is left.
+  if ((allowed & ~endingLost).Any()) allowed = allowed & ~endingLost;
   int score = 0, depth = 0;
   const int best = Root(allowed, &score, &depth);
   // The mirror strategy stands unless the search proved a win.

@@ -72,6 +72,56 @@ int FreeTakes(const Position& pos) {
 // The ending search's keys: its table is its own, so they need not be the position's.
 constexpr ZobristKeys kZobrist(0x2545F4914F6CDD1Dull, kMaxPlaces);
 
+// Whether every colouring in two colours of the corner block of L x L x L places holds a line of
+// one colour within the block: then so does every full board of the lattice. Decided by trying
+// the colourings place by place, with a branch cut as soon as a line of the block is all of one
+// colour; only for L 2 and 3 (on 4 x 4 x 4 a full board without a line exists, and larger
+// blocks would take long).
+bool EveryFullBoardHasLine(const Geometry& g) {
+  if (g.len > 3) return false;
+  const int len = g.len;
+  std::vector<int> order(g.places, -1), cells;
+  for (int i = 0; i < len; ++i)
+    for (int j = 0; j < len; ++j)
+      for (int k = 0; k < len; ++k) {
+        order[g.Index(Place{i, j, k})] = static_cast<int>(cells.size());
+        cells.push_back(g.Index(Place{i, j, k}));
+      }
+  // The block's lines, each filed under its last place in the order coloured.
+  std::vector<std::vector<int>> endingAt(cells.size());
+  for (int l = 0; l < g.lineCount; ++l) {
+    int last = -1;
+    for (int q = 0; q < len && last != -2; ++q) {
+      const int at = order[g.linePlaces[l * len + q]];
+      last = at < 0 ? -2 : std::max(last, at);
+    }
+    if (last >= 0) endingAt[last].push_back(l);
+  }
+  std::vector<int> colour(g.places, -1);
+  struct Colouring {
+    const Geometry& g;
+    const std::vector<int>& cells;
+    const std::vector<std::vector<int>>& endingAt;
+    std::vector<int>& colour;
+    bool Exists(std::size_t at) {
+      if (at == cells.size()) return true;
+      for (int c = 0; c < 2; ++c) {
+        colour[cells[at]] = c;
+        bool line = false;
+        for (const int l : endingAt[at]) {
+          int same = 0;
+          for (int q = 0; q < g.len; ++q) same += colour[g.linePlaces[l * g.len + q]] == c;
+          line = line || same == g.len;
+        }
+        if (!line && Exists(at + 1)) return true;
+      }
+      colour[cells[at]] = -1;
+      return false;
+    }
+  };
+  return !Colouring{g, cells, endingAt, colour}.Exists(0);
+}
+
 }  // namespace
 
 int Evaluate(const Position& pos) {
@@ -83,79 +133,93 @@ int PlainEvaluate(const Position& pos) { return Reserves(pos) - OpenLines(pos) /
 
 Ending::Ending(std::size_t entries) : m_table(entries), m_mask(entries - 1) {}
 
-void Ending::Share(int line, int delta) {
-  const int len = m_geo->len;
-  const std::uint8_t* places = &m_geo->linePlaces[line * len];
-  const int white = m_count[line][kWhite], black = m_count[line][kBlack];
-  if ((white == 0 || black == 0) && white + black <= len - 2) {
-    for (int q = 0; q < len; ++q) {
-      const int at = places[q];
-      if (m_cell[at] >= 0) continue;
-      if (delta > 0) {
-        if (m_liveCount[at]++ == 0) m_live.Set(at);
-      } else if (--m_liveCount[at] == 0) {
-        m_live.Clear(at);
-      }
-    }
-  }
-  for (int c = 0; c < 2; ++c) {
-    if (m_count[line][1 - c] != 0) continue;
-    const int stones = m_count[line][c];
-    std::uint8_t(*counts)[kMaxPlaces];
-    Bits* bits;
-    if (stones == len - 1) {
-      counts = m_closeCount;
-      bits = m_closed;
-    } else if (stones == len - 2) {
-      counts = m_pairCount;
-      bits = m_paired;
-    } else {
-      continue;
-    }
-    for (int q = 0; q < len; ++q) {
-      const int at = places[q];
-      if (m_cell[at] >= 0) continue;
-      if (delta > 0) {
-        if (counts[c][at]++ == 0) bits[c].Set(at);
-      } else if (--counts[c][at] == 0) {
-        bits[c].Clear(at);
-      }
-    }
-  }
+inline void Ending::Raise(int flags, int at) {
+  if (flags == 0) return;
+  if ((flags & kLive) && m_liveCount[at]++ == 0) m_live.Set(at);
+  if ((flags & kClose) && m_closeCount[0][at]++ == 0) m_closed[0].Set(at);
+  if ((flags & (kClose << 1)) && m_closeCount[1][at]++ == 0) m_closed[1].Set(at);
+  if ((flags & kPair) && m_pairCount[0][at]++ == 0) m_paired[0].Set(at);
+  if ((flags & (kPair << 1)) && m_pairCount[1][at]++ == 0) m_paired[1].Set(at);
 }
 
+inline void Ending::Drop(int flags, int at) {
+  if (flags == 0) return;
+  if ((flags & kLive) && --m_liveCount[at] == 0) m_live.Clear(at);
+  if ((flags & kClose) && --m_closeCount[0][at] == 0) m_closed[0].Clear(at);
+  if ((flags & (kClose << 1)) && --m_closeCount[1][at] == 0) m_closed[1].Clear(at);
+  if ((flags & kPair) && --m_pairCount[0][at] == 0) m_paired[0].Clear(at);
+  if ((flags & (kPair << 1)) && --m_pairCount[1][at] == 0) m_paired[1].Clear(at);
+}
+
+// A stone changes the flags of each of its lines, and a line's free places follow only what
+// changed, so a line whose flags stay (one already holding both colours, most of them late in
+// the game) costs no pass over it. The counts of a taken place are left as they were: only
+// free places follow their lines, so they are still right when the stone is taken back, and
+// only its bits go and come back.
 void Ending::Play(int p) {
-  const int c = m_toMove;
-  const std::uint16_t* first = &m_geo->placeLines[m_geo->placeFirst[p]];
-  const std::uint16_t* last = &m_geo->placeLines[m_geo->placeFirst[p + 1]];
-  for (const std::uint16_t* l = first; l != last; ++l) Share(*l, -1);
+  const int c = m_toMove, len = m_geo->len;
   m_cell[p] = static_cast<signed char>(c);
   m_free.Clear(p);
+  m_live.Clear(p);
+  m_closed[0].Clear(p);
+  m_closed[1].Clear(p);
+  m_paired[0].Clear(p);
+  m_paired[1].Clear(p);
+  const std::uint16_t* first = &m_geo->placeLines[m_geo->placeFirst[p]];
+  const std::uint16_t* last = &m_geo->placeLines[m_geo->placeFirst[p + 1]];
   for (const std::uint16_t* l = first; l != last; ++l) {
-    ++m_count[*l][c];
-    Share(*l, 1);
+    std::uint8_t* count = m_count[*l];
+    const int before = m_state[count[0]][count[1]];
+    ++count[c];
+    const int after = m_state[count[0]][count[1]];
+    if (before == after) continue;
+    const std::uint8_t* places = &m_geo->linePlaces[*l * len];
+    for (int q = 0; q < len; ++q) {
+      const int at = places[q];
+      if (m_cell[at] >= 0) continue;
+      Drop(before & ~after, at);
+      Raise(after & ~before, at);
+    }
   }
   m_key ^= kZobrist.Key(c, p);
   m_toMove = 1 - c;
 }
 
 void Ending::Undo(int p) {
-  const int c = m_cell[p];
+  const int c = m_cell[p], len = m_geo->len;
   const std::uint16_t* first = &m_geo->placeLines[m_geo->placeFirst[p]];
   const std::uint16_t* last = &m_geo->placeLines[m_geo->placeFirst[p + 1]];
-  for (const std::uint16_t* l = first; l != last; ++l) Share(*l, -1);
+  for (const std::uint16_t* l = first; l != last; ++l) {
+    std::uint8_t* count = m_count[*l];
+    const int after = m_state[count[0]][count[1]];
+    --count[c];
+    const int before = m_state[count[0]][count[1]];
+    if (before == after) continue;
+    const std::uint8_t* places = &m_geo->linePlaces[*l * len];
+    for (int q = 0; q < len; ++q) {
+      const int at = places[q];
+      if (m_cell[at] >= 0) continue;
+      Drop(after & ~before, at);
+      Raise(before & ~after, at);
+    }
+  }
   m_cell[p] = -1;
   m_free.Set(p);
-  for (const std::uint16_t* l = first; l != last; ++l) {
-    --m_count[*l][c];
-    Share(*l, 1);
-  }
+  if (m_liveCount[p]) m_live.Set(p);
+  if (m_closeCount[0][p]) m_closed[0].Set(p);
+  if (m_closeCount[1][p]) m_closed[1].Set(p);
+  if (m_pairCount[0][p]) m_paired[0].Set(p);
+  if (m_pairCount[1][p]) m_paired[1].Set(p);
   m_key ^= kZobrist.Key(c, p);
   m_toMove = c;
 }
 
 void Ending::Load(const Position& position) {
   m_geo = &position.Geo();
+  if (m_drawChecked != m_geo) {
+    m_noDraw = EveryFullBoardHasLine(*m_geo);
+    m_drawChecked = m_geo;
+  }
   std::memset(m_cell, -1, sizeof m_cell);
   std::memset(m_count, 0, sizeof m_count);
   std::memset(m_closeCount, 0, sizeof m_closeCount);
@@ -166,7 +230,22 @@ void Ending::Load(const Position& position) {
   for (int q = 0; q < m_geo->places; ++q) m_free.Set(q);
   // The lattice and length in the key, so that one table serves them all.
   m_key = static_cast<std::uint64_t>(m_geo->n * 8 + m_geo->len) * 0x9E3779B97F4A7C15ull;
-  for (int l = 0; l < m_geo->lineCount; ++l) Share(l, 1);
+  const int len = m_geo->len;
+  for (int zero = 0; zero <= len; ++zero)
+    for (int one = 0; one <= len; ++one) {
+      const int stones[2] = {zero, one};  // of colour 0 and colour 1, as m_count keeps them
+      int flags = 0;
+      if (zero == 0 || one == 0) {
+        if (zero + one <= len - 2) flags |= kLive;
+        for (int c = 0; c < 2; ++c) {
+          if (stones[c] == len - 1) flags |= kClose << c;
+          if (stones[c] == len - 2) flags |= kPair << c;
+        }
+      }
+      m_state[zero][one] = static_cast<std::uint8_t>(flags);
+    }
+  for (int l = 0; l < m_geo->lineCount; ++l)
+    for (int q = 0; q < len; ++q) Raise(m_state[0][0], m_geo->linePlaces[l * len + q]);
   // The stones in the order they were played; the colours alternate from White.
   m_toMove = kWhite;
   for (int ply = 0; ply < position.MoveCount(); ++ply) Play(m_geo->Index(position.MoveAt(ply)));
@@ -192,6 +271,7 @@ Bits Ending::Candidates(const Bits& safe, const Bits& safeOther) const {
 // no line) or -1 (it loses). Reaches(ply, target) tells whether the value is at least target,
 // 1 or 0; a move reaches 1 when the reply cannot reach 0, and 0 when the reply cannot reach 1.
 bool Ending::Reaches(int ply, int target) {
+  if (m_noDraw) target = 1;
   if ((++nodes & 1023) == 0 && m_stop && m_stop()) stopped = true;
   if (stopped) return false;
   const int m = m_toMove, o = 1 - m;
@@ -220,9 +300,11 @@ bool Ending::Reaches(int ply, int target) {
   }
 
   const std::uint64_t key = m_key ^ (m ? 0x6A09E667F3BCC909ull : 0);
+  int stored = -1;
   if (const Entry& known = Slot(key); known.key == key) {
     if (known.low >= target) return true;
     if (known.high < target) return false;
+    if (known.move != kNoMove) stored = known.move;
   }
 
   // Places in the order tried: the last place that reached the target at this depth; then
@@ -240,18 +322,40 @@ bool Ending::Reaches(int ply, int target) {
   const int reply = 1 - target;
   bool reached = false;
   int move = -1;
-  if (*killer >= 0 && tried.Test(*killer)) {
-    Play(*killer);
+  // First the place that reached a target here before, then the last to reach this one at
+  // this depth.
+  const int first[2] = {stored, *killer != stored ? *killer : -1};
+  for (int f = 0; f < 2 && !reached; ++f) {
+    const int p = first[f];
+    if (p < 0 || !tried.Test(p)) continue;
+    Play(p);
     reached = !Reaches(ply + 1, reply);
-    Undo(*killer);
+    Undo(p);
     if (stopped) return false;
-    if (reached) move = *killer;
+    if (reached) move = p;
+  }
+  // A place whose position the table already knows the other cannot reach its target from
+  // reaches this one without a search.
+  if (!reached) {
+    const int replyTarget = m_noDraw ? 1 : reply;
+    const std::uint64_t side = o ? 0x6A09E667F3BCC909ull : 0;
+    for (int w = 0; w < 4 && !reached; ++w)
+      for (std::uint64_t bits = tried.w[w]; bits; bits &= bits - 1) {
+        const int p = w * 64 + __builtin_ctzll(bits);
+        const std::uint64_t child = (m_key ^ kZobrist.Key(m, p)) ^ side;
+        const Entry& known = Slot(child);
+        if (known.key == child && known.high < replyTarget) {
+          reached = true;
+          move = p;
+          break;
+        }
+      }
   }
   for (int group = 0; group < 8 && !reached; ++group)
     for (int w = 0; w < 4 && !reached; ++w)
       for (std::uint64_t bits = groups[group].w[w]; bits && !reached; bits &= bits - 1) {
         const int p = w * 64 + __builtin_ctzll(bits);
-        if (p == *killer) continue;
+        if (p == first[0] || p == first[1]) continue;
         Play(p);
         reached = !Reaches(ply + 1, reply);
         Undo(p);
@@ -260,9 +364,10 @@ bool Ending::Reaches(int ply, int target) {
       }
   // What the search learnt narrows the bounds kept for the position; the slot goes to it.
   Entry& slot = Slot(key);
-  if (slot.key != key) slot = Entry{key, -1, 1, {}};
+  if (slot.key != key) slot = Entry{key, -1, 1, kNoMove, {}};
   if (reached) {
     *killer = move;
+    slot.move = static_cast<std::uint8_t>(move);
     slot.low = static_cast<std::int8_t>(std::max<int>(slot.low, target));
   } else {
     slot.high = static_cast<std::int8_t>(std::min<int>(slot.high, target - 1));
@@ -270,15 +375,21 @@ bool Ending::Reaches(int ply, int target) {
   return reached;
 }
 
-int Ending::BestMove(const Position& position, bool* settled, int* outcome) {
+int Ending::BestMove(const Position& position, bool* settled, int* outcome, Bits* lost) {
   stopped = false;
   nodes = 0;
   *settled = false;
   *outcome = 0;
+  if (lost) *lost = Bits{};
   if (position.Decided() || position.Full()) return -1;
   Load(position);
   const int m = m_toMove;
-  const Bits safe = Candidates(m_free & ~m_closed[m], m_free & ~m_closed[1 - m]);
+  const Bits safeAll = m_free & ~m_closed[m], safeOther = m_free & ~m_closed[1 - m];
+  const Bits safe = Candidates(safeAll, safeOther);
+  // Every plain place of a kind leads to the same position but for which place it is, so the
+  // one tried stands for the others in a loss as well.
+  const Bits plain = safeAll & ~m_live;
+  const Bits plainCommon = plain & safeOther, plainReserve = plain & ~safeOther;
   int list[kMaxPlaces], value[kMaxPlaces], n = 0;
   for (int w = 0; w < 4; ++w)
     for (std::uint64_t bits = safe.w[w]; bits; bits &= bits - 1) {
@@ -290,8 +401,10 @@ int Ending::BestMove(const Position& position, bool* settled, int* outcome) {
       value[b] = v;
     }
   // A place after which the other cannot even draw wins; failing that, one after which it
-  // cannot win draws.
-  for (int target = 1; target >= 0; --target)
+  // cannot win draws. A place the other wins after is lost: that is known in the last pass
+  // (and in the first where no draw can come).
+  const int lastTarget = m_noDraw ? 1 : 0;
+  for (int target = 1; target >= lastTarget; --target)
     for (int a = 0; a < n; ++a) {
       Play(list[a]);
       const bool reached = !Reaches(1, 1 - target);
@@ -301,6 +414,11 @@ int Ending::BestMove(const Position& position, bool* settled, int* outcome) {
         *settled = true;
         *outcome = target;
         return list[a];
+      }
+      if (lost && target == lastTarget) {
+        lost->Set(list[a]);
+        if (plainCommon.Test(list[a])) *lost = *lost | plainCommon;
+        if (plainReserve.Test(list[a])) *lost = *lost | plainReserve;
       }
     }
   *settled = true;

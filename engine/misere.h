@@ -46,8 +46,9 @@ class Ending {
   // The best place for the side to move, by the position's value (*outcome): 1 it wins and the
   // place wins, 0 the best it can reach is a draw (a full board with no line) and the place
   // keeps it, -1 it loses whatever it does and the place is -1. *settled tells whether the
-  // search finished; a stopped one gives -1 and says nothing of the value.
-  int BestMove(const Position& position, bool* settled, int* outcome);
+  // search finished; a stopped one gives -1 and says nothing of the value, but *lost (when
+  // given) still receives the places it proved lost before it stopped.
+  int BestMove(const Position& position, bool* settled, int* outcome, Bits* lost = nullptr);
 
   std::uint64_t nodes = 0;
   bool stopped = false;
@@ -57,11 +58,17 @@ class Ending {
     std::uint64_t key;
     std::int8_t low;    // the value for the side to move is known to be at least this
     std::int8_t high;   // ... and at most this (values -1, 0, 1)
-    std::uint8_t pad[6];
+    std::uint8_t move;  // the place that last reached a target here, kNoMove for none
+    std::uint8_t pad[5];
   };
+  static constexpr std::uint8_t kNoMove = 255;
   void Load(const Position& position);
-  // Adds (delta 1) or takes away (-1) line l's share of the closing and pairing counts.
-  void Share(int line, int delta);
+  // What a line with its stones brings each of its free places, as a set of kLive, kClose and
+  // kPair flags (the last two shifted by the colour): live, closing the place to a colour,
+  // bringing a line of the colour to one short.
+  enum : std::uint8_t { kLive = 1, kClose = 2, kPair = 8 };
+  void Raise(int flags, int place);  // adds the flags' counts at the place
+  void Drop(int flags, int place);   // takes them away
   void Play(int p);
   void Undo(int p);
   bool Reaches(int ply, int target);
@@ -75,19 +82,24 @@ class Ending {
   std::function<bool()> m_stop;
 
   const Geometry* m_geo = nullptr;
+  // Every full board of the lattice holds a line (shown once per lattice and length), so no
+  // game ends in a draw and "at least a draw" is "a win": one target serves both.
+  bool m_noDraw = false;
+  const Geometry* m_drawChecked = nullptr;
   int m_toMove = 0;
   std::uint64_t m_key = 0;
   signed char m_cell[kMaxPlaces];
   std::uint8_t m_count[kMaxLines][2];
-  std::uint8_t m_closeCount[2][kMaxPlaces];  // lines of the colour one short, this place free
-  std::uint8_t m_pairCount[2][kMaxPlaces];   // lines of the colour two short, this place free
+  std::uint8_t m_state[kMaxN + 1][kMaxN + 1];  // a line's flags by its stones of each colour
+  std::uint8_t m_closeCount[2][kMaxPlaces];    // lines of the colour one short, this place free
+  std::uint8_t m_pairCount[2][kMaxPlaces];     // lines of the colour two short, this place free
   // Lines through the place that some colour may still complete and that have two free places
   // or more: only such a line can close a place later. A free place on none is plain: taking it
   // changes nothing but the count of places, so one plain place stands for all the others.
   std::uint8_t m_liveCount[kMaxPlaces];
-  Bits m_closed[2];                          // places that would complete a line of the colour
+  Bits m_closed[2];  // places that would complete a line of the colour
   Bits m_paired[2];  // places that would bring a line of the colour to one short
-  Bits m_live;  // free places with a nonzero m_liveCount
+  Bits m_live;       // free places with a nonzero m_liveCount
   Bits m_free;
   int m_killer[2][kMaxPlaces + 1];  // by target: the place that last reached it at the ply
 };

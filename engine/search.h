@@ -96,6 +96,7 @@ struct Engine::Impl {
   // The exact ending search found that every move of the mover's loses: whatever move the
   // search then picks, the result names the other colour as the winner.
   bool moverLost = false;
+  Bits endingLost;  // places the ending search proved lost, kept out of the search
   std::uint64_t nodes = 0;
   std::uint64_t nodeLimit = 0;
   // hardEnd: the search stops; targetEnd: no iteration is begun that would likely end after

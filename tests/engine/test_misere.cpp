@@ -70,12 +70,25 @@ TEST(MisereEnding, AgreesWithTheWholeTree) {
       Position p = Ending(c.n, c.len, c.open, rng);
       bool settled = false;
       int value = 2;
-      const int move = ending.BestMove(p, &settled, &value);
+      Bits lost;
+      const int move = ending.BestMove(p, &settled, &value, &lost);
       ASSERT_TRUE(settled);
       const int truth = ValueByHand(p);
       ASSERT_EQ(value, truth) << c.n << "." << c.len << " at " << p.MoveCount() << " stones";
       ASSERT_EQ(move >= 0, truth >= 0);
       ++seen[truth + 1];
+      // The places named lost on the way are lost, and after a loss they are every safe one.
+      const Bits safe = p.FreePlaces() & ~p.Completing(p.ToMove());
+      if (truth < 0) {
+        EXPECT_EQ(lost.Count(), safe.Count());
+      }
+      for (int q = 0; q < p.Geo().places; ++q) {
+        if (!lost.Test(q)) continue;
+        ASSERT_TRUE(safe.Test(q));
+        p.PlayIndex(q);
+        EXPECT_EQ(ValueByHand(p), 1) << c.n << "." << c.len << " at " << p.MoveCount();
+        p.Undo();
+      }
       if (move >= 0) {
         ASSERT_FALSE(p.Completing(p.ToMove()).Test(move));
         p.PlayIndex(move);
