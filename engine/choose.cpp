@@ -34,10 +34,13 @@ constexpr Style kStyles[5] = {
 };
 // clang-format on
 
-// Under "Lose to win" point reflection through the centre never completes a line first for the
-// player who keeps the board symmetric: Black on an even lattice, and on an odd lattice with
-// edge-to-edge lines whoever holds the centre. Returns the reflecting answer (the centre first,
-// when it is free and the rest is symmetric) while the position allows one, else -1.
+// Under "Lose to win" a player who keeps the board symmetric under a map of the lattice onto
+// itself, each stone's image a stone of the other colour, never completes a line first: its
+// stone completing a line would mean the other's stone before it completed the image line. That
+// holds for point reflection through the centre for Black on an even lattice, and on an odd
+// lattice with edge-to-edge lines for whoever holds the centre. Returns the reflecting answer
+// (the centre first, when it is free and the rest is symmetric) while the position allows one,
+// else -1.
 int MirrorMove(const Position& pos) {
   if (pos.GetRule() != Rule::kLoseToWin) return -1;
   const Geometry& g = pos.Geo();
@@ -57,6 +60,30 @@ int MirrorMove(const Position& pos) {
     if (pos.Owner(g.Reflect(q)) != 1 - pos.Owner(q)) return -1;
   }
   return unanswered >= 0 ? g.Reflect(unanswered) : centre;
+}
+
+// Where no full board is free of lines, not losing is winning, and Black on an even lattice may
+// keep the board symmetric under any map that is its own inverse and moves every place (the
+// reflections in the middle planes, the half turns, point reflection, ...): whenever one stone
+// of White's alone lacks its image, the image answers it, whichever stone it is. Returns that
+// answer for the first map that allows one, else -1.
+int SymmetricAnswer(const Position& pos) {
+  const Geometry& g = pos.Geo();
+  if (pos.GetRule() != Rule::kLoseToWin || g.n % 2 != 0 || pos.ToMove() != kBlack) return -1;
+  for (const std::vector<std::uint8_t>& map : g.symmetries) {
+    bool usable = true;
+    for (int q = 0; q < g.places && usable; ++q) usable = map[q] != q && map[map[q]] == q;
+    if (!usable) continue;
+    int answer = -1;
+    for (int q = 0; q < g.places && usable; ++q) {
+      const int c = pos.Owner(q);
+      if (c < 0 || pos.Owner(map[q]) == 1 - c) continue;
+      usable = c == kWhite && pos.Owner(map[q]) < 0 && answer < 0;
+      answer = map[q];
+    }
+    if (usable && answer >= 0) return answer;
+  }
+  return -1;
 }
 
 // A deadline of its own for one step of a choice. On leaving the step the move's deadline is
@@ -175,6 +202,7 @@ void Engine::Impl::Begin(const Position& position, const SearchOptions& options)
   judgement =
       normal ? Judgement::kNormal : (misere4 ? Judgement::kLoseToWinFull : Judgement::kLoseToWin);
   mirror = (level >= 3 && !reference) ? MirrorMove(position) : -1;
+  if (mirror < 0 && misere4 && ending.NoDraw(position.Geo())) mirror = SymmetricAnswer(position);
   stopped = false;
   moverLost = false;
   endingLost = Bits{};

@@ -214,12 +214,17 @@ void Ending::Undo(int p) {
   m_toMove = c;
 }
 
+bool Ending::NoDraw(const Geometry& geo) {
+  if (m_drawChecked != &geo) {
+    m_noDraw = EveryFullBoardHasLine(geo);
+    m_drawChecked = &geo;
+  }
+  return m_noDraw;
+}
+
 void Ending::Load(const Position& position) {
   m_geo = &position.Geo();
-  if (m_drawChecked != m_geo) {
-    m_noDraw = EveryFullBoardHasLine(*m_geo);
-    m_drawChecked = m_geo;
-  }
+  m_noDraw = NoDraw(*m_geo);
   std::memset(m_cell, -1, sizeof m_cell);
   std::memset(m_count, 0, sizeof m_count);
   std::memset(m_closeCount, 0, sizeof m_closeCount);

@@ -42,6 +42,9 @@ class Ending {
  public:
   explicit Ending(std::size_t entries);
   void SetStop(std::function<bool()> stop) { m_stop = std::move(stop); }
+  // Whether every full board of the lattice holds a line, so that no game there is drawn
+  // (shown once per lattice and length, then kept).
+  bool NoDraw(const Geometry& geo);
 
   // The best place for the side to move, by the position's value (*outcome): 1 it wins and the
   // place wins, 0 the best it can reach is a draw (a full board with no line) and the place

@@ -227,3 +227,57 @@ TEST(EngineMirror, TheMirroringSeatNeverLoses) {
       EXPECT_NE(p.Result(), lost) << s.n << " L" << s.len << " game " << game;
     }
 }
+
+// Where no full board is free of lines, Black on an even lattice may answer through any map
+// that is its own inverse and moves every place, not only point reflection, and from any
+// position where one White stone alone lacks its image. From then on it wins every game.
+TEST(EngineMirror, BlackAnswersThroughAnySymmetryWhereNoBoardIsDrawn) {
+  struct Case {
+    const char* what;
+    int n, len;
+    std::vector<Place> moves;
+  };
+  const Case cases[] = {
+      {"the last stone through a middle plane", 4, 3, {{0, 0, 0}, {3, 0, 0}, {1, 2, 3}}},
+      {"an earlier stone, the last one answered already", 4, 3, {{0, 0, 0}, {1, 2, 0}, {1, 2, 3}}},
+      {"a half turn on lines of 2", 4, 2, {{1, 1, 1}, {2, 2, 1}, {0, 3, 1}}},
+      {"the large lattice", 6, 3, {{0, 0, 0}, {0, 5, 0}, {2, 3, 4}}},
+  };
+  std::mt19937 rng(11);
+  Engine engine;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Position p = Make(c.n, c.len, kMisere, c.moves);
+    const Geometry& g = p.Geo();
+    ASSERT_LT(p.Owner(g.Reflect(g.Index(c.moves.back()))), 0);
+    const SearchResult first = Choose(engine, p, 4, 20, 3000);
+    ASSERT_TRUE(first.hasMove);
+    EXPECT_STREQ(MoveSourceName(first.source), "mirror");
+    ASSERT_TRUE(p.Play(first.move));
+    // The board is now symmetric, colours swapped, under some map of the lattice.
+    bool symmetric = false;
+    for (const std::vector<std::uint8_t>& map : g.symmetries) {
+      bool same = true;
+      for (int q = 0; q < g.places && same; ++q)
+        same = p.Owner(q) < 0 ? p.Owner(map[q]) < 0 : p.Owner(map[q]) == 1 - p.Owner(q);
+      symmetric = symmetric || same;
+    }
+    EXPECT_TRUE(symmetric);
+    while (!p.Decided() && !p.Full()) {
+      if (p.ToMove() == kBlack) {
+        const SearchResult r = Choose(engine, p, 4, 20, 3000);
+        ASSERT_TRUE(r.hasMove);
+        ASSERT_TRUE(p.Play(r.move));
+        continue;
+      }
+      std::vector<Place> safe, any;
+      for (const Place& m : p.LegalMoves()) {
+        any.push_back(m);
+        if (!p.Completing(kWhite).Test(g.Index(m))) safe.push_back(m);
+      }
+      const std::vector<Place>& pool = safe.empty() ? any : safe;
+      ASSERT_TRUE(p.Play(pool[rng() % pool.size()]));
+    }
+    EXPECT_EQ(p.Result(), Outcome::kBlackWins);
+  }
+}
