@@ -122,10 +122,35 @@ bool EveryFullBoardHasLine(const Geometry& g) {
   return !Colouring{g, cells, endingAt, colour}.Exists(0);
 }
 
+// 4 x 4 x 4 with lines of 3, fitted to the exact values of some 3000 positions with 26 to 35
+// open places (from games at a second a move, and a few random moves on from them): the reserve
+// difference tells most; a reserve place that would bring a line of the mover's to one short
+// (and so close a place to it) or end a line of the other's is worth less; the parity of the
+// common places tells nothing yet at that stage. The open-line sums tell little there, and more
+// the more places are open, so their weight grows with the open places up to the one of the
+// other lattices at the start.
+int Fitted43(const Position& pos) {
+  const int m = pos.ToMove(), o = 1 - m;
+  const Bits freeSet = pos.FreePlaces();
+  const Bits mine = pos.Completing(m), theirs = pos.Completing(o);
+  const Bits reserveMine = theirs & ~mine, reserveTheirs = mine & ~theirs;
+  const int open = (freeSet & ~(mine & theirs)).Count();
+  const int reserves = reserveMine.Count() - reserveTheirs.Count();
+  const int costly = (reserveMine & pos.Threatening(m)).Count() -
+                     (reserveTheirs & pos.Threatening(o)).Count();
+  const int sparing = (reserveMine & pos.Threatening(o)).Count() -
+                      (reserveTheirs & pos.Threatening(m)).Count();
+  const int lineWeight = std::max(0, std::min(96, 3 * (open - 30)));
+  return 60 * reserves - 24 * costly - 8 * sparing - lineWeight * OpenLines(pos) / 32;
+}
+
 }  // namespace
 
 int Evaluate(const Position& pos) {
-  const int v = Reserves(pos) - LineWeight(pos.Geo()) * OpenLines(pos) / 32 + FreeTakes(pos);
+  const Geometry& g = pos.Geo();
+  const int v = g.n == 4 && g.len == 3
+                    ? Fitted43(pos)
+                    : Reserves(pos) - LineWeight(g) * OpenLines(pos) / 32 + FreeTakes(pos);
   return std::max(-kWinScore + 1001, std::min(kWinScore - 1001, v));
 }
 

@@ -27,7 +27,8 @@ int PlainOrderValue(const Position& pos, int p, int m);
 // the larger reserve when their number is even. Long before any place is closed, the side with
 // more stones on lines still open to it (lines that will close places to it) stands worse, and
 // on lines of 3 from 5 x 5 x 5 up, the side with more places the other could take only at the
-// cost of a closed place stands better.
+// cost of a closed place stands better. On 4 x 4 x 4 with lines of 3 the judgement is one fitted
+// to exactly solved positions (see misere.cpp).
 int Evaluate(const Position& pos);
 // The same judgement with the open-line sums at their plainest weight and no bound, for the
 // weaker levels, the reference and the smaller lattices.

@@ -100,3 +100,31 @@ TEST(MisereEnding, AgreesWithTheWholeTree) {
   EXPECT_GT(seen[1], 0);
   EXPECT_GT(seen[2], 0);
 }
+
+// On 4 x 4 x 4 with lines of 3 the judgement is fitted to exact values: from the mover's side
+// it names the winner of most positions the ending search settles (one from the wrong side, or
+// with the reserves counted for the wrong colour, names the loser of most of them).
+TEST(MisereJudgement, NamesTheWinnerOfMostSettledPositions) {
+  std::mt19937 rng(29);
+  misere::Ending ending(std::size_t{1} << 18);
+  struct Case {
+    int open, positions;
+  };
+  for (const Case c : {Case{20, 60}, Case{24, 60}}) {
+    int judged = 0, agreed = 0;
+    for (int k = 0; k < c.positions; ++k) {
+      Position p = Ending(4, 3, c.open, rng);
+      if (!(p.FreePlaces() & ~p.Completing(p.ToMove())).Any()) continue;
+      bool settled = false;
+      int value = 0;
+      ending.BestMove(p, &settled, &value);
+      ASSERT_TRUE(settled);
+      const int v = misere::Evaluate(p);
+      if (v == 0) continue;
+      ++judged;
+      agreed += (v > 0) == (value > 0);
+    }
+    EXPECT_GE(judged, c.positions * 9 / 10) << c.open;
+    EXPECT_GE(agreed * 4, judged * 3) << c.open << " places open: " << agreed << " of " << judged;
+  }
+}
