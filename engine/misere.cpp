@@ -122,13 +122,12 @@ bool EveryFullBoardHasLine(const Geometry& g) {
   return !Colouring{g, cells, endingAt, colour}.Exists(0);
 }
 
-// 4 x 4 x 4 with lines of 3, fitted to the exact values of some 3000 positions with 26 to 35
-// open places (from games at a second a move, and a few random moves on from them): the reserve
-// difference tells most; a reserve place that would bring a line of the mover's to one short
-// (and so close a place to it) or end a line of the other's is worth less; the parity of the
-// common places tells nothing yet at that stage. The open-line sums tell little there, and more
-// the more places are open, so their weight grows with the open places up to the one of the
-// other lattices at the start.
+// 4 x 4 x 4 with lines of 3, fitted to the exact values of 4,768 positions with 26 to 35 open
+// places (engine/data/misere43, tools/fit-misere43.py): the reserve difference tells most; a
+// reserve place that would bring a line of the mover's to one short (and so close a place to it)
+// or end a line of the other's is worth less; the parity of the common places tells nothing yet
+// at that stage. The open-line sums tell little there, and more the more places are open, so
+// their weight grows with the open places up to the one of the other lattices at the start.
 int Fitted43(const Position& pos) {
   const int m = pos.ToMove(), o = 1 - m;
   const Bits freeSet = pos.FreePlaces();
