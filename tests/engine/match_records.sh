@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # The match tool's game lines: CUBILON_MATCH_VERBOSE=2 annotates exactly the chosen moves and,
 # stripped of its annotations, is the VERBOSE=1 line; and cubilon-threats finds a known threat
-# sequence and proves there is none where the mover has no threat.
-# Usage: bash match_records.sh <cubilon-match> <cubilon-threats>
+# sequence and proves there is none where the mover has no threat; cubilon-label values the
+# positions of a recorded game and passes over lines that are not games.
+# Usage: bash match_records.sh <cubilon-match> <cubilon-threats> <cubilon-label> <games.txt>
 set -euo pipefail
 match=${1:?usage: match_records.sh <cubilon-match> <cubilon-threats>}
 threats=${2:?usage: match_records.sh <cubilon-match> <cubilon-threats>}
+label=${3:?usage: match_records.sh <cubilon-match> <cubilon-threats> <cubilon-label> <games.txt>}
+games=${4:?usage: match_records.sh <cubilon-match> <cubilon-threats> <cubilon-label> <games.txt>}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
@@ -34,4 +37,11 @@ answers=$(printf '3 3 0 4 2000 0 1,1,1 0,0,0\n3 3 0 4 2000 0 1,1,1\n3 3 1 4 10 0
   fail "no threat sequence found: $answers"
 [[ $(sed -n 2p <<<"$answers") == "none exhausted "* ]] || fail "threats without a threat: $answers"
 [[ $(sed -n 3p <<<"$answers") == error* ]] || fail "Lose to win accepted: $answers"
+# Two recorded games and lines that are none: every position of 20 to 24 open places is valued
+# (1 or -1 for the mover) with its 23 features, and nothing else is written.
+{ head -2 "$games"; printf 'x\n4-ref 4.3.1: 9,9,9 -> 1\n4-ref 4.3.1: 0,0,0 0,0,0 -> 1\n\n'; } |
+  "$label" 5000 0 1 20 24 1 >"$out/labels"
+[ -s "$out/labels" ] || fail "no positions valued"
+awk '$1 != "S" || NF != 27 || ($4 != 1 && $4 != -1) || $2 < 20 || $2 > 24 { print; exit 1 }' \
+  "$out/labels" || fail "a valued position is not as expected"
 echo "ok"
