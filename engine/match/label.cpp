@@ -51,7 +51,8 @@ std::vector<int> Features(const Position& pos) {
                         (cm & ~co & to).Count(),
                         (co & ~cm & to).Count(),
                         (cm & ~co & tm).Count()};
-  // Lines of one colour or none: empty, then one and two stones of the mover's and the other's.
+  // Lines of one colour or none: empty; one stone of the mover's, of the other's; two of the
+  // mover's, of the other's.
   int lines[5] = {0, 0, 0, 0, 0};
   Bits live;
   for (int l = 0; l < g.lineCount; ++l) {
