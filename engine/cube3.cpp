@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/rarely_read.h"
 #include "engine/zobrist.h"
 
 namespace cubilon {
@@ -256,7 +257,7 @@ namespace {
 // answers use five), read through Cube3MisereCells with kCube3MisereSeed.
 // Read only in a 3 x 3 x 3 "Lose to win" game: kept in the section of rarely read data, after
 // the constants every run reads, so that a run that never reads it never loads its pages.
-extern const char kCube3Misere[] __attribute__((section("cubilon_rarely_read")));
+extern const char kCube3Misere[] CUBILON_RARELY_READ;
 #include "engine/data/cube3_misere.inc"
 
 int Digit(char c) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/rarely_read.h"
 #include "engine/zobrist.h"
 
 namespace cubilon {
@@ -22,7 +23,7 @@ struct BookEntry {
 // White's moves after the corner opening, sorted by canonical key, then an end mark.
 // Read only in a 4 x 4 x 4 game: in the section of rarely read data, after the constants every
 // run reads, so that a run that never reads it never loads its pages.
-extern const BookEntry kTable[] __attribute__((section("cubilon_rarely_read")));
+extern const BookEntry kTable[] CUBILON_RARELY_READ;
 const BookEntry kTable[] = {
 #include "engine/data/cube4_white.inc"
     {~std::uint64_t{0}, -1},

@@ -71,6 +71,8 @@ int FreeTakes(const Position& pos) {
 
 // The ending search's keys: its table is its own, so they need not be the position's.
 constexpr ZobristKeys kZobrist(0x2545F4914F6CDD1Dull, kMaxPlaces);
+// What a table key adds for the colour to move.
+constexpr std::uint64_t SideKey(int colour) { return colour ? 0x6A09E667F3BCC909ull : 0; }
 
 // Whether every colouring in two colours of the corner block of L x L x L places holds a line of
 // one colour within the block: then so does every full board of the lattice. Decided by trying
@@ -328,7 +330,7 @@ bool Ending::Reaches(int ply, int target) {
     return value >= target;
   }
 
-  const std::uint64_t key = m_key ^ (m ? 0x6A09E667F3BCC909ull : 0);
+  const std::uint64_t key = m_key ^ SideKey(m);
   int stored = -1;
   if (const Entry& known = Slot(key); known.key == key) {
     if (known.low >= target) return true;
@@ -367,11 +369,10 @@ bool Ending::Reaches(int ply, int target) {
   // reaches this one without a search.
   if (!reached) {
     const int replyTarget = m_noDraw ? 1 : reply;
-    const std::uint64_t side = o ? 0x6A09E667F3BCC909ull : 0;
     for (int w = 0; w < 4 && !reached; ++w)
       for (std::uint64_t bits = tried.w[w]; bits; bits &= bits - 1) {
         const int p = w * 64 + __builtin_ctzll(bits);
-        const std::uint64_t child = (m_key ^ kZobrist.Key(m, p)) ^ side;
+        const std::uint64_t child = m_key ^ kZobrist.Key(m, p) ^ SideKey(o);
         const Entry& known = Slot(child);
         if (known.key == child && known.high < replyTarget) {
           reached = true;

@@ -3,10 +3,7 @@
 
 #include <cstddef>
 
-// Data read only for some uses (a translation, the stored game tables) goes to a section of its
-// own after the program's other constant data: the pages of what a run never reads are then
-// never loaded, instead of coming in beside small constants every run reads.
-#define CUBILON_RARELY_READ __attribute__((section("cubilon_rarely_read")))
+#include "engine/rarely_read.h"
 
 struct EmbeddedTranslation {
   const char* language;  // "de", "pt_BR": the file's name less cubilon_ and .qm
