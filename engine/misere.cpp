@@ -145,13 +145,61 @@ int Fitted43(const Position& pos) {
   return 60 * reserves - 24 * costly - 8 * sparing - lineWeight * OpenLines(pos) / 32;
 }
 
+// Lines of 2: the places next to each place (the other place of each line through it), per N.
+const Bits& Around(int n, int p) {
+  static const std::vector<std::vector<Bits>> table = [] {
+    std::vector<std::vector<Bits>> t(kMaxN + 1);
+    for (int size = kMinN; size <= kMaxN; ++size) {
+      const Geometry& g = *Geometry::Get(size, 2);
+      t[size].resize(g.places);
+      for (int l = 0; l < g.lineCount; ++l) {
+        const int a = g.linePlaces[2 * l], b = g.linePlaces[2 * l + 1];
+        t[size][a].Set(b);
+        t[size][b].Set(a);
+      }
+    }
+    return t;
+  }();
+  return table[n][p];
+}
+
+// How many stones one side could still lay in a set of places with lines of 2, where each stone
+// closes every place next to it to its own side: taken lowest place first, which packs a box of
+// the lattice as densely as can be (every other place along each edge).
+int Spread(Bits set, int n) {
+  int stones = 0;
+  for (int p = set.First(); p >= 0; p = set.First(), ++stones) {
+    set = set & ~Around(n, p);
+    set.Clear(p);
+  }
+  return stones;
+}
+
+// Lines of 2, from the mover's side. Counting places overstates what a side has left, since
+// its stones shut the places next to them: eight places of a block hold one stone. So each side
+// counts the stones it could still lay in the places open to it, and those it could lay in the
+// places only it may take, which the other cannot spoil, weigh again at half. The side that
+// moves runs out first when both have as many.
+int Packing(const Position& pos) {
+  const int m = pos.ToMove(), o = 1 - m, n = pos.N();
+  const Bits freeSet = pos.FreePlaces();
+  const Bits mine = pos.Completing(m), theirs = pos.Completing(o);
+  const int open = Spread(freeSet & ~mine, n) - Spread(freeSet & ~theirs, n);
+  const int alone = Spread(freeSet & theirs & ~mine, n) - Spread(freeSet & mine & ~theirs, n);
+  return 60 * open + 30 * alone - 30;
+}
+
 }  // namespace
 
 int Evaluate(const Position& pos) {
   const Geometry& g = pos.Geo();
-  const int v = g.n == 4 && g.len == 3
-                    ? Fitted43(pos)
-                    : Reserves(pos) - LineWeight(g) * OpenLines(pos) / 32 + FreeTakes(pos);
+  int v;
+  if (g.n == 4 && g.len == 3)
+    v = Fitted43(pos);
+  else if (g.len == 2)
+    v = Packing(pos) - LineWeight(g) * OpenLines(pos) / 32;
+  else
+    v = Reserves(pos) - LineWeight(g) * OpenLines(pos) / 32 + FreeTakes(pos);
   return std::max(-kWinScore + 1001, std::min(kWinScore - 1001, v));
 }
 

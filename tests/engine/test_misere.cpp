@@ -128,3 +128,27 @@ TEST(MisereJudgement, NamesTheWinnerOfMostSettledPositions) {
     EXPECT_GE(agreed * 4, judged * 3) << c.open << " places open: " << agreed << " of " << judged;
   }
 }
+
+// With lines of 2 every stone shuts the places next to it to its own side, so the judgement
+// counts the stones each side could still lay rather than the places open to it: it names the
+// winner of nine in ten settled positions of 5 x 5 x 5 in the middle of the game (counting
+// places names it of at most five in six).
+TEST(MisereJudgement, CountsTheStonesEachSideCanStillLayOnLinesOfTwo) {
+  std::mt19937 rng(29);
+  misere::Ending ending(std::size_t{1} << 20);
+  for (const int open : {40, 44}) {
+    int judged = 0, agreed = 0;
+    for (int k = 0; k < 60; ++k) {
+      Position p = Ending(5, 2, open, rng);
+      if (!(p.FreePlaces() & ~p.Completing(p.ToMove())).Any()) continue;
+      bool settled = false;
+      int value = 0;
+      ending.BestMove(p, &settled, &value);
+      ASSERT_TRUE(settled);
+      ++judged;
+      agreed += (misere::Evaluate(p) > 0) == (value > 0);
+    }
+    EXPECT_GE(judged, 50) << open;
+    EXPECT_GE(agreed * 10, judged * 9) << open << " places open: " << agreed << " of " << judged;
+  }
+}
