@@ -28,8 +28,9 @@ int PlainOrderValue(const Position& pos, int p, int m);
 // more stones on lines still open to it (lines that will close places to it) stands worse, and
 // on lines of 3 from 5 x 5 x 5 up, the side with more places the other could take only at the
 // cost of a closed place stands better. On 4 x 4 x 4 with lines of 3 the judgement is one fitted
-// to exactly solved positions (see misere.cpp); with lines of 2, where each stone shuts every
-// place next to it, the sides count the stones they could still lay instead of places.
+// to exactly solved positions; on 5 x 5 x 5 with lines of 5 the lines open to one colour count
+// at a far gentler weight a stone; with lines of 2, where each stone shuts every place next to
+// it, the sides count the stones they could still lay instead of places (see misere.cpp).
 int Evaluate(const Position& pos);
 // The same judgement with the open-line sums at their plainest weight and no bound, for the
 // weaker levels, the reference and the smaller lattices.

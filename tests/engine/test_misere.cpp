@@ -152,3 +152,31 @@ TEST(MisereJudgement, CountsTheStonesEachSideCanStillLayOnLinesOfTwo) {
     EXPECT_GE(agreed * 10, judged * 9) << open << " places open: " << agreed << " of " << judged;
   }
 }
+
+// On 5 x 5 x 5 with lines of 5, from the mover's side: a line of four of the other's, whose last
+// place only the mover may take, counts for more than a line of three of the other's; and a line
+// of the mover's that the other has broken counts for neither, so the other's stone on it leaves
+// the mover better off than the same stone on places of the same kind elsewhere.
+TEST(MisereJudgement, FiveByFiveCountsLinesOfOneColour) {
+  const auto judged = [](const std::vector<Place>& moves) {
+    Position p;
+    std::string reason;
+    EXPECT_TRUE(Position::FromMoves(5, 5, Rule::kLoseToWin, moves, &p, &reason)) << reason;
+    return misere::Evaluate(p);
+  };
+  // White's line runs from 0,0,0 along the last coordinate; Black's stones keep off it.
+  const std::vector<Place> start = {{0, 0, 0}, {4, 2, 1}, {0, 0, 1},
+                                    {4, 1, 3}, {0, 0, 2}, {3, 4, 0}};
+  const auto with = [&start](std::vector<Place> more) {
+    std::vector<Place> moves = start;
+    moves.insert(moves.end(), more.begin(), more.end());
+    return moves;
+  };
+  // Black to move; White's fourth stone at the line's fourth place or on a place of the same
+  // kind off it.
+  EXPECT_GT(judged(with({{0, 0, 3}})), judged(with({{0, 4, 3}})));
+  // White to move; Black's fourth stone breaks White's line of three, or goes to a corner off it.
+  const int broken = judged(with({{4, 4, 3}, {0, 0, 4}}));
+  for (const Place corner : {Place{4, 0, 4}, Place{4, 4, 0}, Place{0, 4, 4}})
+    EXPECT_GT(broken, judged(with({{4, 4, 3}, corner})));
+}
