@@ -78,13 +78,13 @@ find_toolbar() {
   game_x=$((10 + ${at%,*})) && icon_y=$((10 + ${at#*,} + 4))
 }
 
-# wait_for_end <x> <y>: screenshots into turn.png for up to 1.5 s while the game's grey shows at
-# (x, y), the background: the computer answers after 0.3 s at the earliest, and the flash of a
-# decided game changes that colour. Sets colour to the last one seen, and ended to 1 when it
-# changed.
+# wait_for_end <x> <y> [tenths]: screenshots into turn.png for up to 1.5 s (or the tenths of a
+# second given) while the game's grey shows at (x, y), the background: the computer answers after
+# 0.3 s at the earliest, and the flash of a decided game changes that colour. Sets colour to the
+# last one seen, and ended to 1 when it changed.
 wait_for_end() {
   local _
-  for _ in $(seq 15); do
+  for _ in $(seq "${3:-15}"); do
     sleep 0.1
     shot "$work/turn.png"
     colour=$(pixel "$work/turn.png" "$1" "$2")
