@@ -45,23 +45,36 @@ start_xvfb() {
   done
   [ -s "$work/display" ] || fail "Xvfb gave no display number"
   export DISPLAY=":$(head -n1 "$work/display")"
+  # With window tests side by side, another server may still be leaving the same number as this
+  # one takes it: wait until the display answers before anything connects.
+  for _ in $(seq 100); do
+    xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    sleep 0.1
+  done
   unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR XDG_RUNTIME_DIR
   # The program speaks English (the help window's title) whatever the user's language is.
   export LANGUAGE=en
 }
 
 # start_program ARGS...: the program with its output in program.log, and its window found.
+# A program that could not reach the display at all is started once more.
 start_program() {
-  "$program" "$@" >"$work/program.log" 2>&1 &
-  program_pid=$!
-  local _
-  for _ in $(seq 200); do
-    window=$(xdotool search --onlyvisible --name '^Cubilon$' 2>/dev/null | head -n1 || true)
-    [ -n "$window" ] && return 0
-    kill -0 "$program_pid" 2>/dev/null || fail "the program ended before showing its window"
-    sleep 0.1
+  local _ try
+  for try in 1 2; do
+    "$program" "$@" >"$work/program.log" 2>&1 &
+    program_pid=$!
+    for _ in $(seq 200); do
+      window=$(xdotool search --onlyvisible --name '^Cubilon$' 2>/dev/null | head -n1 || true)
+      [ -n "$window" ] && return 0
+      kill -0 "$program_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -0 "$program_pid" 2>/dev/null && fail "no window named Cubilon appeared"
+    wait "$program_pid" 2>/dev/null || true
+    [ "$try" = 1 ] && grep -q "cannot open the display" "$work/program.log" || break
+    sleep 0.5
   done
-  fail "no window named Cubilon appeared"
+  fail "the program ended before showing its window"
 }
 
 # find_toolbar <png>: screenshots into <png> until the Game on icon (the first with pure red)
