@@ -128,6 +128,14 @@ check(wait_for(lambda: board.description.startswith("Place 1, 1, 0: free.")), "c
 check(any(d.startswith("Place 1, 1, 0: free.") for d in spoken), "the cursor's place was announced")
 ci, cj = 1, 1
 moves = 0
+
+
+def decided(description):
+    # The game's state follows the lattice and the rule ("3 in a row to win, Black wins."); the
+    # verdict the computer may add after its move ("Black wins by force.") is no end.
+    return any(", %s." % state in description for state in ("White wins", "Black wins", "Draw"))
+
+
 for c in range(9):
     i, j = c % 3, c // 3
     while ci < i:
@@ -145,19 +153,19 @@ for c in range(9):
     key("space")
     moves += 1
     check(wait_for(lambda: board.description.startswith(place + "White")), "White played %d, %d" % (i, j))
-    check(wait_for(lambda: "Black played" in board.description or "wins" in board.description
-                   or "Draw" in board.description), "the computer answered: %r" % board.description)
+    check(wait_for(lambda: "Black played" in board.description or decided(board.description)),
+          "the computer answered: %r" % board.description)
     if "Black played" in board.description and moves == 1:
         check(wait_for(lambda: by_name["Undo move"].description == "Undo move: takes back the last 2 moves"),
               "Undo's value after an answer: %r" % by_name["Undo move"].description)
-    if "wins" in board.description or "Draw" in board.description:
+    if decided(board.description):
         break
 result = board.description
-check("wins" in result or "Draw" in result, "the game ended: %r" % result)
+check(decided(result), "the game ended: %r" % result)
 check(any("White played" in d for d in spoken) and any("Black played" in d for d in spoken),
       "both sides' moves were announced")
 check(spoken and spoken[-1] == result, "the result was announced")
-ending = "White wins" if "White wins" in result else ("Black wins" if "Black wins" in result else "Draw")
+ending = next((state for state in ("White wins", "Black wins", "Draw") if ", %s." % state in result), "?")
 check(wait_for(lambda: pane.name.endswith(ending)), "the status line reads %r" % pane.name)
 print("game by keys: %d moves of White, %r; %d announcements" % (moves, result, len(spoken)))
 if failures:

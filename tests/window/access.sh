@@ -22,7 +22,7 @@ need_tools Xvfb xdotool
 start_xvfb 640x560
 "$launcher" --launch-immediately >"$work/atspi.log" 2>&1 &
 launcher_pid=$!
-trap 'status=$?; kill "$launcher_pid" 2>/dev/null; (exit $status); cleanup' EXIT
+trap 'status=$?; set +e; kill "$launcher_pid" 2>/dev/null; (exit $status); cleanup' EXIT
 # Qt exposes its tree only when asked to or when a screen reader runs.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_program --computer black --strength 2

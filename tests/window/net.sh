@@ -15,7 +15,7 @@ source "$here/xvfb.sh"
 need_tools Xvfb xdotool xwd convert
 
 joiner_pid=""
-trap '[ -n "$joiner_pid" ] && kill "$joiner_pid" 2>/dev/null; cleanup' EXIT
+trap 'status=$?; set +e; [ -n "$joiner_pid" ] && kill "$joiner_pid" 2>/dev/null; (exit $status); cleanup' EXIT
 export CUBILON_CODE=K7QX-2MPA
 start_xvfb 860x540
 start_program
