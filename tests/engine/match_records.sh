@@ -5,10 +5,11 @@
 # positions of a recorded game and passes over lines that are not games.
 # Usage: bash match_records.sh <cubilon-match> <cubilon-threats> <cubilon-label> <games.txt>
 set -euo pipefail
-match=${1:?usage: match_records.sh <cubilon-match> <cubilon-threats>}
-threats=${2:?usage: match_records.sh <cubilon-match> <cubilon-threats>}
-label=${3:?usage: match_records.sh <cubilon-match> <cubilon-threats> <cubilon-label> <games.txt>}
-games=${4:?usage: match_records.sh <cubilon-match> <cubilon-threats> <cubilon-label> <games.txt>}
+usage="usage: match_records.sh <cubilon-match> <cubilon-threats> <cubilon-label> <games.txt>"
+match=${1:?$usage}
+threats=${2:?$usage}
+label=${3:?$usage}
+games=${4:?$usage}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }

@@ -75,9 +75,7 @@ game() {
     wait_for_end "$bg_x" "$bg_y"
     [ "$ended" = 1 ] && break
   done
-  # On a loaded machine the deciding answer can come after the last short wait, when no free
-  # place is left to try: give it longer before calling the game unended.
-  [ "$ended" = 1 ] || wait_for_end "$bg_x" "$bg_y" 100
+  wait_for_last_answer "$bg_x" "$bg_y"
   cp "$work/turn.png" "$out/$name-end.png"
   [ "$ended" = 1 ] || fail "$name: no end after $moves moves of White"
   cp "$work/turn.png" "$out/$name-end.png"

@@ -60,9 +60,7 @@ game() {
     wait_for_end "$((left + 2))" "$((top + 2))"
     [ "$ended" = 1 ] && break
   done
-  # On a loaded machine the deciding answer can come after the last short wait, when no free
-  # place is left to try: give it longer before calling the game unended.
-  [ "$ended" = 1 ] || wait_for_end "$((left + 2))" "$((top + 2))" 100
+  wait_for_last_answer "$((left + 2))" "$((top + 2))"
   cp "$work/turn.png" "$out/$name-end.png"
   [ "$ended" = 1 ] || fail "$name: no end after $moves moves of White"
   kill -0 "$program_pid" 2>/dev/null || fail "$name: the program ended during the game"

@@ -108,6 +108,12 @@ wait_for_end() {
   done
 }
 
+# wait_for_last_answer <x> <y>: on a loaded machine the deciding answer can come after the last
+# short wait, when no free place is left to try: up to 10 s more before a game counts as unended.
+wait_for_last_answer() {
+  [ "$ended" = 1 ] || wait_for_end "$1" "$2" 100
+}
+
 shot() {  # shot <png>: the whole screen
   xwd -root -silent | convert xwd:- "$1"
 }
